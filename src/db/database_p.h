@@ -1,0 +1,30 @@
+#pragma once
+
+// Internal to src/db: the attachment behind a db::Database.
+
+#include "db/database.h"
+#include "db/fbapi.h"
+#include "db/transaction.h"
+
+#include <vector>
+
+namespace db {
+
+struct Database::Impl
+{
+    ~Impl();
+
+    // Throws when not attached; otherwise the live attachment.
+    Firebird::IAttachment *attachmentOrThrow() const;
+    // Rolls back every transaction of this attachment that is still active.
+    void rollbackTransactions();
+
+    ConnectionParams params;
+    Firebird::IProvider *provider = nullptr;
+    Firebird::IAttachment *attachment = nullptr;
+    FbStatus status;
+    // Transactions started on this attachment object; they unregister themselves.
+    std::vector<Transaction::Impl *> transactions;
+};
+
+} // namespace db

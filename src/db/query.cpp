@@ -1,0 +1,393 @@
+#include "db/query.h"
+
+#include "db/query_p.h"
+
+#include <ibase.h>
+#include <iberror.h>
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+bool returnsRows(unsigned statementType)
+{
+    return statementType == isc_info_sql_stmt_select ||
+           statementType == isc_info_sql_stmt_select_for_upd;
+}
+
+void releaseMetadata(Firebird::IMessageMetadata *&metadata)
+{
+    if (metadata)
+        metadata->release();
+    metadata = nullptr;
+}
+
+} // namespace
+
+Query::Impl::Impl(Transaction &transaction) : transaction(transaction), tr(transaction.impl())
+{
+    tr->queries.push_back(this);
+}
+
+Query::Impl::~Impl()
+{
+    closeCursorQuietly();
+    freeStatement();
+    if (tr) {
+        auto &list = tr->queries;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+}
+
+Transaction::Impl &Query::Impl::transactionImpl() const
+{
+    if (!tr)
+        throwOwnError(QStringLiteral("Sorgunun işlemi (transaction) artık yok."));
+    return *tr;
+}
+
+void Query::Impl::setSql(const QString &text)
+{
+    closeCursorQuietly();
+    freeStatement();
+    positional = toPositionalSql(text);
+    sql = text;
+    values.assign(positional.names.size(), QVariant());
+}
+
+void Query::Impl::freeStatement()
+{
+    releaseMetadata(inputMetadata);
+    releaseMetadata(outputMetadata);
+    if (statement) {
+        statement->free(status.get());
+        if (status.failed()) {
+            status.clear();
+            statement->release();
+        }
+        statement = nullptr;
+    }
+    preparedOn = nullptr;
+    inputSlots.clear();
+    outputSlots.clear();
+    outputNames.clear();
+}
+
+void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
+{
+    Firebird::IAttachment *attachment = transactionImpl().attachment();
+    if (statement && preparedOn != attachment)
+        freeStatement();
+    if (!statement) {
+        if (sql.trimmed().isEmpty())
+            throwOwnError(QStringLiteral("Sorgunun SQL metni boş."));
+        const QByteArray text = positional.sql.toUtf8();
+        statement = attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
+                                        text.constData(), SQL_DIALECT_V6,
+                                        Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        status.check();
+        preparedOn = attachment;
+        statementType = statement->getType(status.get());
+        status.check();
+
+        // Input: fixed-length text parameters become VARCHAR so that no padding is needed.
+        Firebird::IMessageMetadata *input = statement->getInputMetadata(status.get());
+        status.check();
+        const std::vector<Slot> described = readSlots(input, status);
+        if (std::any_of(described.begin(), described.end(),
+                        [](const Slot &s) { return s.type == SQL_TEXT; })) {
+            Firebird::IMetadataBuilder *builder = input->getBuilder(status.get());
+            status.check();
+            for (unsigned i = 0; i < described.size(); ++i) {
+                if (described[i].type == SQL_TEXT)
+                    builder->setType(status.get(), i, SQL_VARYING + 1);
+            }
+            Firebird::IMessageMetadata *coerced = builder->getMetadata(status.get());
+            builder->release();
+            input->release();
+            status.check();
+            input = coerced;
+        }
+        inputMetadata = input;
+        inputSlots = readSlots(inputMetadata, status);
+        inputBuffer.assign(inputMetadata->getMessageLength(status.get()), 0);
+        status.check();
+
+        outputMetadata = statement->getOutputMetadata(status.get());
+        status.check();
+        outputSlots = readSlots(outputMetadata, status);
+        outputBuffer.assign(outputMetadata->getMessageLength(status.get()), 0);
+        status.check();
+        outputNames.reserve(outputSlots.size());
+        for (unsigned i = 0; i < outputSlots.size(); ++i) {
+            const char *alias = outputMetadata->getAlias(status.get(), i);
+            status.check();
+            outputNames.push_back(QString::fromUtf8(alias));
+        }
+        if (inputSlots.size() != positional.markers.size())
+            throwOwnError(QStringLiteral("Parametre sayısı SQL ile uyuşmuyor."));
+    }
+
+    BlobContext blobs{attachment, tra, status};
+    for (size_t i = 0; i < inputSlots.size(); ++i) {
+        const int name = positional.markers[i];
+        encodeParameter(values[name], inputSlots[i], inputBuffer.data(), blobs,
+                        positional.names.at(name));
+    }
+}
+
+void Query::Impl::fetch()
+{
+    const int result = cursor->fetchNext(status.get(), outputBuffer.data());
+    if (result == Firebird::IStatus::RESULT_OK) {
+        onRow = true;
+        return;
+    }
+    onRow = false;
+    if (result == Firebird::IStatus::RESULT_ERROR) {
+        DbError error = StatusReader::toError(status.get());
+        status.clear();
+        closeCursorQuietly();
+        throw error;
+    }
+    closeCursorQuietly(); // past the last row: give the server its resources back
+}
+
+void Query::Impl::closeCursorQuietly()
+{
+    onRow = false;
+    if (!cursor)
+        return;
+    cursor->close(status.get());
+    if (status.failed()) {
+        status.clear();
+        cursor->release();
+    }
+    cursor = nullptr;
+}
+
+void Query::Impl::transactionGone()
+{
+    closeCursorQuietly();
+    tr = nullptr;
+}
+
+const Slot &Query::Impl::outputSlot(int index) const
+{
+    if (index < 0 || size_t(index) >= outputSlots.size())
+        throwOwnError(QStringLiteral("Alan numarası geçersiz: %1").arg(index));
+    return outputSlots[index];
+}
+
+QVariant Query::Impl::decode(int index) const
+{
+    const Slot &slot = outputSlot(index);
+    if (!onRow)
+        throwOwnError(QStringLiteral("Okunacak kayıt yok."));
+    BlobContext blobs{preparedOn, tr ? tr->transaction : nullptr, status};
+    return decodeField(slot, outputBuffer.data(), blobs);
+}
+
+Query::Query(Transaction &transaction, const QString &sql)
+    : m_impl(std::make_unique<Impl>(transaction))
+{
+    if (!sql.isEmpty())
+        m_impl->setSql(sql);
+}
+
+Query::~Query() = default;
+
+void Query::setSql(const QString &sql)
+{
+    m_impl->setSql(sql);
+}
+
+QString Query::sql() const
+{
+    return m_impl->sql;
+}
+
+QStringList Query::parameterNames() const
+{
+    return m_impl->positional.names;
+}
+
+Query &Query::bind(const QString &name, const QVariant &value)
+{
+    const QStringList &names = m_impl->positional.names;
+    QStringView key(name);
+    if (key.startsWith(u':'))
+        key = key.mid(1);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(key, Qt::CaseInsensitive) == 0) {
+            m_impl->values[i] = value;
+            return *this;
+        }
+    }
+    throwOwnError(QStringLiteral("Sorguda :%1 adlı parametre yok.").arg(key));
+}
+
+void Query::clearBindings()
+{
+    std::fill(m_impl->values.begin(), m_impl->values.end(), QVariant());
+}
+
+int Query::execute()
+{
+    Impl &d = *m_impl;
+    d.closeCursorQuietly();
+    Firebird::ITransaction *tra = d.transactionImpl().ensureStarted();
+    d.prepareAndBind(tra);
+    if (returnsRows(d.statementType)) {
+        // A SELECT run with execute() stands on its first row like open().
+        d.cursor = d.statement->openCursor(d.status.get(), tra, d.inputMetadata,
+                                           d.inputBuffer.data(), d.outputMetadata, 0);
+        d.status.check();
+        d.fetch();
+        return 0;
+    }
+    const bool hasOutput = !d.outputSlots.empty();
+    d.statement->execute(d.status.get(), tra, d.inputMetadata, d.inputBuffer.data(),
+                         hasOutput ? d.outputMetadata : nullptr,
+                         hasOutput ? d.outputBuffer.data() : nullptr);
+    d.status.check();
+    d.onRow = hasOutput; // EXECUTE PROCEDURE / ... RETURNING: one row to read
+    const ISC_UINT64 affected = d.statement->getAffectedRecords(d.status.get());
+    d.status.check();
+    return static_cast<int>(affected);
+}
+
+void Query::open()
+{
+    Impl &d = *m_impl;
+    d.closeCursorQuietly();
+    Firebird::ITransaction *tra = d.transactionImpl().ensureStarted();
+    d.prepareAndBind(tra);
+    if (!returnsRows(d.statementType)) {
+        // EXECUTE PROCEDURE and friends return at most one row.
+        execute();
+        return;
+    }
+    d.cursor = d.statement->openCursor(d.status.get(), tra, d.inputMetadata, d.inputBuffer.data(),
+                                       d.outputMetadata, 0);
+    d.status.check();
+    d.fetch();
+}
+
+bool Query::eof() const
+{
+    return !m_impl->onRow;
+}
+
+bool Query::next()
+{
+    Impl &d = *m_impl;
+    if (!d.cursor) {
+        d.onRow = false; // a single-row result, or already past the end
+        return false;
+    }
+    d.fetch();
+    return d.onRow;
+}
+
+void Query::close()
+{
+    m_impl->closeCursorQuietly();
+}
+
+bool Query::isOpen() const
+{
+    return m_impl->cursor != nullptr || m_impl->onRow;
+}
+
+int Query::fieldCount() const
+{
+    return static_cast<int>(m_impl->outputSlots.size());
+}
+
+QString Query::fieldName(int index) const
+{
+    m_impl->outputSlot(index);
+    return m_impl->outputNames[index];
+}
+
+int Query::fieldIndex(const QString &name) const
+{
+    const std::vector<QString> &names = m_impl->outputNames;
+    // Exact spelling first: the common case, and cheaper than folding case.
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name)
+            return static_cast<int>(i);
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Field Query::field(const QString &name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throwOwnError(QStringLiteral("Sorgu sonucunda %1 adlı alan yok.").arg(name));
+    return Field(m_impl->decode(index));
+}
+
+Field Query::field(int index) const
+{
+    return Field(m_impl->decode(index));
+}
+
+QVariantList Query::row() const
+{
+    QVariantList result;
+    const int count = fieldCount();
+    result.reserve(count);
+    for (int i = 0; i < count; ++i)
+        result.append(m_impl->decode(i));
+    return result;
+}
+
+Transaction &Query::transaction() const
+{
+    return m_impl->transaction;
+}
+
+QVariant scalar(Transaction &transaction, const QString &sql, const QVariantMap &params)
+{
+    Query query(transaction, sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        query.bind(it.key(), it.value());
+    query.open();
+    if (query.eof())
+        return {};
+    return query.field(0).value();
+}
+
+int exec(Transaction &transaction, const QString &sql, const QVariantMap &params)
+{
+    Query query(transaction, sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        query.bind(it.key(), it.value());
+    return query.execute();
+}
+
+qint64 nextGeneratorValue(Transaction &transaction, const QString &generatorName)
+{
+    const bool plain = !generatorName.isEmpty() &&
+                       std::all_of(generatorName.begin(), generatorName.end(), [](QChar c) {
+                           return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                                  (c >= u'0' && c <= u'9') || c == u'_' || c == u'$';
+                       });
+    if (!plain)
+        throwOwnError(QStringLiteral("Geçersiz üreteç adı: %1").arg(generatorName));
+    const QVariant value =
+        scalar(transaction,
+               QStringLiteral("SELECT GEN_ID(%1,1) YENINO FROM RDB$DATABASE").arg(generatorName));
+    return value.toLongLong();
+}
+
+} // namespace db

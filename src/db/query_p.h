@@ -1,0 +1,52 @@
+#pragma once
+
+// Internal to src/db: the prepared statement and cursor behind a db::Query.
+
+#include "db/query.h"
+#include "db/sqlparameters.h"
+#include "db/transaction_p.h"
+#include "db/valuecodec.h"
+
+#include <vector>
+
+namespace db {
+
+struct Query::Impl
+{
+    Impl(Transaction &transaction);
+    ~Impl();
+
+    Transaction::Impl &transactionImpl() const;
+    void setSql(const QString &text);
+    void freeStatement();
+    // Prepares on first use (and again after the attachment changed); binds the parameters.
+    void prepareAndBind(Firebird::ITransaction *tra);
+    void fetch();
+    void closeCursorQuietly();
+    void transactionGone();
+    const Slot &outputSlot(int index) const;
+    QVariant decode(int index) const;
+
+    Transaction &transaction;
+    Transaction::Impl *tr;
+    QString sql;
+    PositionalSql positional;
+    std::vector<QVariant> values; // one per distinct name
+
+    mutable FbStatus status;
+    Firebird::IStatement *statement = nullptr;
+    Firebird::IAttachment *preparedOn = nullptr;
+    unsigned statementType = 0;
+    Firebird::IMessageMetadata *inputMetadata = nullptr;
+    Firebird::IMessageMetadata *outputMetadata = nullptr;
+    std::vector<Slot> inputSlots;
+    std::vector<Slot> outputSlots;
+    std::vector<QString> outputNames;
+    std::vector<unsigned char> inputBuffer;
+    std::vector<unsigned char> outputBuffer;
+
+    Firebird::IResultSet *cursor = nullptr;
+    bool onRow = false; // a current row is in outputBuffer
+};
+
+} // namespace db

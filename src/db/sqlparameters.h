@@ -1,0 +1,24 @@
+#pragma once
+
+// Internal to src/db: turning ":NAME" parameters into Firebird's positional "?" markers.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace db {
+
+struct PositionalSql
+{
+    QString sql;              // the statement with every parameter replaced by '?'
+    QStringList names;        // distinct names in order of first use, spelled as first written
+    std::vector<int> markers; // for each '?' in order, the index of its name in `names`
+};
+
+// Finds ":NAME" parameters outside string literals ('...', including q'{...}'), quoted
+// identifiers ("...") and comments (-- and /* */). Names compare case-insensitively.
+// A bare '?' is refused (DbError): every parameter of this layer has a name.
+PositionalSql toPositionalSql(const QString &sql);
+
+} // namespace db
