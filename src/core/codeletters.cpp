@@ -45,11 +45,10 @@ QHash<QString, Table> buildTables()
                                           {QStringLiteral("D"), QStringLiteral("Demirbaş")},
                                           {QStringLiteral("Y"), QStringLiteral("Yapım İşi")},
                                           {QStringLiteral("H"), QStringLiteral("Hizmet İşi")}});
-    t.insert(QStringLiteral("STOK.TUR/LISTE"),
-             {{QStringLiteral("S"), QStringLiteral("Sarf")},
-              {QStringLiteral("D"), QStringLiteral("Demirbaş")},
-              {QStringLiteral("Y"), QStringLiteral("Yapım İşi")},
-              {QStringLiteral("H"), QStringLiteral("Hizmet")}});
+    t.insert(QStringLiteral("STOK.TUR/LISTE"), {{QStringLiteral("S"), QStringLiteral("Sarf")},
+                                                {QStringLiteral("D"), QStringLiteral("Demirbaş")},
+                                                {QStringLiteral("Y"), QStringLiteral("Yapım İşi")},
+                                                {QStringLiteral("H"), QStringLiteral("Hizmet")}});
 
     // FIRMA: the firm list shows "Kamu Kurumu".
     t.insert(QStringLiteral("FIRMA.TUR"), {{QStringLiteral("G"), QStringLiteral("Gerçek")},
@@ -68,8 +67,9 @@ QHash<QString, Table> buildTables()
     t.insert(QStringLiteral("ONAY.ISSEK"),
              {{QStringLiteral("T"), QStringLiteral("Toplam Fiyat Üzerinden")},
               {QStringLiteral("M"), QStringLiteral("Malzeme Fiyatı Üzerinden")}});
-    t.insert(QStringLiteral("ONAY.ISSEK/LISTE"), {{QStringLiteral("T"), QStringLiteral("Toplam Fiy")},
-                                                  {QStringLiteral("M"), QStringLiteral("Mlz.Fiyatı")}});
+    t.insert(QStringLiteral("ONAY.ISSEK/LISTE"),
+             {{QStringLiteral("T"), QStringLiteral("Toplam Fiy")},
+              {QStringLiteral("M"), QStringLiteral("Mlz.Fiyatı")}});
     t.insert(QStringLiteral("ONAY.DRM"), {{QStringLiteral("D"), QStringLiteral("Devam Ediyor.")},
                                           {QStringLiteral("S"), QStringLiteral("Sonuçlandı.")}});
     t.insert(QStringLiteral("ONAY.DRM/LISTE"), {{QStringLiteral("D"), QStringLiteral("Devam E.")},
@@ -77,8 +77,9 @@ QHash<QString, Table> buildTables()
     t.insert(QStringLiteral("ONAY.SART"), evetHayir());
     t.insert(QStringLiteral("ONAY.SOZ"), evetHayir());
     // The way the approximate cost was worked out is stored as the choice's index.
-    t.insert(QStringLiteral("ONAY.YMTUR"), {{QStringLiteral("0"), QStringLiteral("Ortalama Fiyat")},
-                                            {QStringLiteral("1"), QStringLiteral("En Düşük Fiyat")}});
+    t.insert(QStringLiteral("ONAY.YMTUR"),
+             {{QStringLiteral("0"), QStringLiteral("Ortalama Fiyat")},
+              {QStringLiteral("1"), QStringLiteral("En Düşük Fiyat")}});
 
     // TISLEM: slip kind as the movements list shows it, and as the slip screens and prints
     // head it. "D" slips are never shown.

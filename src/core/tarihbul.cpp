@@ -7,10 +7,10 @@ namespace core {
 QString monthName(int month)
 {
     static const std::array<QString, 12> names = {
-        QStringLiteral("OCAK"),    QStringLiteral("ŞUBAT"),  QStringLiteral("MART"),
-        QStringLiteral("NİSAN"),   QStringLiteral("MAYIS"),  QStringLiteral("HAZİRAN"),
-        QStringLiteral("TEMMUZ"),  QStringLiteral("AĞUSTOS"), QStringLiteral("EYLÜL"),
-        QStringLiteral("EKİM"),    QStringLiteral("KASIM"),  QStringLiteral("ARALIK")};
+        QStringLiteral("OCAK"),   QStringLiteral("ŞUBAT"),   QStringLiteral("MART"),
+        QStringLiteral("NİSAN"),  QStringLiteral("MAYIS"),   QStringLiteral("HAZİRAN"),
+        QStringLiteral("TEMMUZ"), QStringLiteral("AĞUSTOS"), QStringLiteral("EYLÜL"),
+        QStringLiteral("EKİM"),   QStringLiteral("KASIM"),   QStringLiteral("ARALIK")};
     return month >= 1 && month <= 12 ? names[std::size_t(month - 1)] : QString();
 }
 
@@ -18,8 +18,8 @@ QString weekdayName(int dayOfWeek)
 {
     // Qt counts the week from Monday (1) to Sunday (7).
     static const std::array<QString, 7> names = {
-        QStringLiteral("PAZARTESİ"), QStringLiteral("SALI"),  QStringLiteral("ÇARŞAMBA"),
-        QStringLiteral("PERŞEMBE"),  QStringLiteral("CUMA"),  QStringLiteral("CUMARTESİ"),
+        QStringLiteral("PAZARTESİ"), QStringLiteral("SALI"), QStringLiteral("ÇARŞAMBA"),
+        QStringLiteral("PERŞEMBE"),  QStringLiteral("CUMA"), QStringLiteral("CUMARTESİ"),
         QStringLiteral("PAZAR")};
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? names[std::size_t(dayOfWeek - 1)] : QString();
 }
