@@ -1,0 +1,477 @@
+#include "ui/recordsource.h"
+
+#include "core/dates.h"
+#include "core/format.h"
+#include "db/query.h"
+#include "db/transaction.h"
+
+namespace ui {
+
+namespace {
+
+// RDB$FIELD_TYPE values.
+constexpr int kSmallInt = 7;
+constexpr int kInteger = 8;
+constexpr int kFloat = 10;
+constexpr int kDate = 12;
+constexpr int kTime = 13;
+constexpr int kChar = 14;
+constexpr int kBigInt = 16;
+constexpr int kDouble = 27;
+constexpr int kTimestamp = 35;
+constexpr int kVarchar = 37;
+constexpr int kBlob = 261;
+
+bool isNullValue(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (isNullValue(a) || isNullValue(b))
+        return isNullValue(a) == isNullValue(b);
+    return a == b;
+}
+
+} // namespace
+
+RecordSource::RecordSource(QObject *parent) : QObject(parent) {}
+
+bool RecordSource::hasField(const QString &field) const
+{
+    return fieldNames().contains(field, Qt::CaseInsensitive);
+}
+
+bool RecordSource::isReadOnly(const QString &) const
+{
+    return false;
+}
+
+RecordError::RecordError(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+TableRecord::TableRecord(db::Transaction &transaction, const QString &table,
+                         const QStringList &keyFields, QObject *parent)
+    : RecordSource(parent), m_transaction(&transaction), m_table(table.toUpper())
+{
+    for (const QString &key : keyFields)
+        m_keyFields.append(key.toUpper());
+    describeTable();
+}
+
+TableRecord::~TableRecord() = default;
+
+void TableRecord::setTransaction(db::Transaction &transaction)
+{
+    m_transaction = &transaction;
+}
+
+void TableRecord::describeTable()
+{
+    db::Query query(*m_transaction,
+                    QStringLiteral("SELECT RF.RDB$FIELD_NAME NAME, F.RDB$FIELD_TYPE FTYPE, "
+                                   "F.RDB$FIELD_SUB_TYPE SUBTYPE, F.RDB$FIELD_SCALE FSCALE, "
+                                   "F.RDB$CHARACTER_LENGTH CLEN, "
+                                   "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) NOTNULL, "
+                                   "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1) COMPUTED "
+                                   "FROM RDB$RELATION_FIELDS RF "
+                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                   "WHERE RF.RDB$RELATION_NAME = :T "
+                                   "ORDER BY RF.RDB$FIELD_POSITION"));
+    query.bind(QStringLiteral("T"), m_table);
+    for (query.open(); !query.eof(); query.next()) {
+        if (query.field(QStringLiteral("COMPUTED")).toInt() != 0)
+            continue; // computed by the database: never written, read through reload()
+        Column column;
+        column.name = query.field(QStringLiteral("NAME")).toString().trimmed();
+        column.type = query.field(QStringLiteral("FTYPE")).toInt();
+        column.subType = query.field(QStringLiteral("SUBTYPE")).toInt();
+        column.scale = query.field(QStringLiteral("FSCALE")).toInt();
+        column.length = query.field(QStringLiteral("CLEN")).toInt();
+        column.notNull = query.field(QStringLiteral("NOTNULL")).toInt() != 0;
+        m_columnIndex.insert(column.name, int(m_columns.size()));
+        m_columns.append(column);
+    }
+    if (m_columns.isEmpty())
+        throw RecordError(QStringLiteral("%1 tablosu veritabanında bulunamadı.").arg(m_table));
+}
+
+const TableRecord::Column *TableRecord::column(const QString &field) const
+{
+    const auto it = m_columnIndex.constFind(field.toUpper());
+    return it == m_columnIndex.cend() ? nullptr : &m_columns.at(*it);
+}
+
+QStringList TableRecord::fieldNames() const
+{
+    QStringList names;
+    for (const Column &column : m_columns)
+        names.append(column.name);
+    for (const auto &calculated : m_calculated)
+        names.append(calculated.first);
+    return names;
+}
+
+QVariant TableRecord::value(const QString &field) const
+{
+    return m_values.value(field.toUpper());
+}
+
+int TableRecord::maxLength(const QString &field) const
+{
+    const Column *c = column(field);
+    if (!c || (c->type != kChar && c->type != kVarchar))
+        return 0;
+    return c->length;
+}
+
+bool TableRecord::isReadOnly(const QString &field) const
+{
+    const QString name = field.toUpper();
+    if (m_readOnly.contains(name))
+        return true;
+    return !column(name) && hasField(name); // calculated
+}
+
+void TableRecord::setReadOnly(const QString &field, bool readOnly)
+{
+    if (readOnly)
+        m_readOnly.insert(field.toUpper());
+    else
+        m_readOnly.remove(field.toUpper());
+}
+
+void TableRecord::setRequired(const QString &field, const QString &caption)
+{
+    m_required.insert(field.toUpper(), caption.isEmpty() ? field.toUpper() : caption);
+}
+
+void TableRecord::setValidator(const QString &field, Validator validator)
+{
+    m_validators.insert(field.toUpper(), std::move(validator));
+}
+
+void TableRecord::addCalculatedField(const QString &field, Calculator calculator)
+{
+    m_calculated.append({field.toUpper(), std::move(calculator)});
+    recalculate(false);
+}
+
+void TableRecord::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+bool TableRecord::load(const QVariantList &key)
+{
+    if (key.size() != m_keyFields.size())
+        throw RecordError(QStringLiteral("%1 tablosunun anahtarı %2 değer ister.")
+                              .arg(m_table)
+                              .arg(m_keyFields.size()));
+    QStringList names;
+    for (const Column &column : m_columns)
+        names.append(column.name);
+    QStringList conditions;
+    for (int i = 0; i < m_keyFields.size(); ++i)
+        conditions.append(QStringLiteral("%1 = :K%2").arg(m_keyFields.at(i)).arg(i));
+    db::Query query(*m_transaction, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                        .arg(names.join(QStringLiteral(", ")), m_table,
+                                             conditions.join(QStringLiteral(" AND "))));
+    for (int i = 0; i < key.size(); ++i)
+        query.bind(QStringLiteral("K%1").arg(i), key.at(i));
+    query.open();
+
+    m_pending = Pending::None;
+    m_values.clear();
+    m_hasRecord = !query.eof();
+    if (m_hasRecord) {
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_values.insert(m_columns.at(i).name, query.field(i).value());
+    }
+    m_loaded = m_values;
+    m_loadedExists = m_hasRecord;
+    m_beforeEdit.clear();
+    recalculate(false);
+    setState(State::Browse);
+    Q_EMIT recordChanged();
+    return m_hasRecord;
+}
+
+bool TableRecord::reload()
+{
+    if (!m_hasRecord)
+        return false;
+    QVariantList key;
+    for (const QString &field : m_keyFields)
+        key.append(m_values.value(field));
+    return load(key);
+}
+
+void TableRecord::clear()
+{
+    m_values.clear();
+    m_loaded.clear();
+    m_loadedExists = false;
+    m_beforeEdit.clear();
+    m_hasRecord = false;
+    m_pending = Pending::None;
+    recalculate(false);
+    setState(State::Browse);
+    Q_EMIT recordChanged();
+}
+
+void TableRecord::append(const QVariantMap &defaults)
+{
+    m_beforeEdit = m_values;
+    m_hasRecordBeforeEdit = m_hasRecord;
+    m_values.clear();
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        const Column *c = column(it.key());
+        if (!c)
+            throw RecordError(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(m_table, it.key()));
+        m_values.insert(c->name, convert(*c, it.value()));
+    }
+    m_hasRecord = true;
+    recalculate(false);
+    setState(State::Insert);
+    Q_EMIT recordChanged();
+}
+
+void TableRecord::edit()
+{
+    if (m_state != State::Browse)
+        return;
+    if (!m_hasRecord) {
+        append();
+        return;
+    }
+    m_beforeEdit = m_values;
+    m_hasRecordBeforeEdit = true;
+    setState(State::Edit);
+}
+
+bool TableRecord::writeValue(const QString &field, const QVariant &value, bool validate)
+{
+    const QString name = field.toUpper();
+    const Column *c = column(name);
+    if (!c)
+        throw RecordError(QStringLiteral("%1 tablosunda yazılabilir %2 alanı yok.").arg(m_table, name));
+    const QVariant converted = convert(*c, value);
+    if (m_state == State::Browse)
+        edit();
+    if (validate) {
+        const auto validator = m_validators.constFind(name);
+        if (validator != m_validators.cend() && !(*validator)(converted))
+            return false;
+    }
+    if (sameValue(m_values.value(name), converted))
+        return true;
+    m_values.insert(name, converted);
+    Q_EMIT fieldChanged(name);
+    recalculate(true);
+    return true;
+}
+
+QVariant TableRecord::convert(const Column &column, const QVariant &value) const
+{
+    if (isNullValue(value))
+        return {};
+    const bool isText = value.typeId() == QMetaType::QString;
+    const QString text = isText ? value.toString() : QString();
+    switch (column.type) {
+    case kChar:
+    case kVarchar: {
+        const QString s = value.toString();
+        if (column.length > 0 && s.size() > column.length)
+            throw RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
+                                  .arg(column.name)
+                                  .arg(column.length));
+        return s;
+    }
+    case kBlob:
+        if (column.subType == 1)
+            return value.toString();
+        return value.toByteArray();
+    case kDate:
+    case kTimestamp:
+        if (isText) {
+            if (core::isEmptyDateText(text))
+                return {};
+            const std::optional<QDate> date = core::parseDate(text);
+            if (!date)
+                throw RecordError(QStringLiteral("'%1' geçerli bir tarih değil.").arg(text));
+            return column.type == kDate ? QVariant(*date) : QVariant(QDateTime(*date, QTime()));
+        }
+        return value;
+    case kTime:
+        return value;
+    case kSmallInt:
+    case kInteger:
+    case kBigInt:
+    case kFloat:
+    case kDouble: {
+        const bool whole = column.scale == 0 && column.type != kFloat && column.type != kDouble;
+        double number = 0;
+        if (isText) {
+            if (text.trimmed().isEmpty())
+                return {};
+            const std::optional<double> parsed = core::parseNumber(text);
+            if (!parsed)
+                throw RecordError(QStringLiteral("'%1' geçerli bir sayı değil.").arg(text));
+            number = *parsed;
+        } else {
+            bool ok = false;
+            number = value.toDouble(&ok);
+            if (!ok)
+                throw RecordError(
+                    QStringLiteral("%1 alanına sayı olmayan bir değer yazılamaz.").arg(column.name));
+        }
+        if (whole) {
+            if (number != qint64(number))
+                throw RecordError(
+                    QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(column.name));
+            return QVariant::fromValue(qint64(number));
+        }
+        return number;
+    }
+    default:
+        return value;
+    }
+}
+
+void TableRecord::checkRequired() const
+{
+    for (const Column &column : m_columns) {
+        const QVariant v = m_values.value(column.name);
+        const bool empty = isNullValue(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+        if (!empty)
+            continue;
+        const auto required = m_required.constFind(column.name);
+        if (required != m_required.cend())
+            throw RecordError(QStringLiteral("%1 alanı boş bırakılamaz.").arg(*required));
+        if (column.notNull && isNullValue(v))
+            throw RecordError(QStringLiteral("%1 alanı boş bırakılamaz.").arg(column.name));
+    }
+}
+
+void TableRecord::post()
+{
+    if (m_state == State::Browse)
+        return;
+    checkRequired();
+    const bool inserting = m_state == State::Insert;
+    if (m_writeMode == WriteMode::Immediate) {
+        write(inserting);
+    } else if (m_pending == Pending::None) {
+        m_pending = inserting ? Pending::Insert : Pending::Update;
+    }
+    m_beforeEdit.clear();
+    setState(State::Browse);
+}
+
+void TableRecord::cancel()
+{
+    if (m_state == State::Browse)
+        return;
+    m_values = m_beforeEdit;
+    m_hasRecord = m_hasRecordBeforeEdit;
+    m_beforeEdit.clear();
+    recalculate(false);
+    setState(State::Browse);
+    Q_EMIT recordChanged();
+}
+
+void TableRecord::applyUpdates()
+{
+    if (m_state != State::Browse)
+        post();
+    if (m_pending == Pending::None)
+        return;
+    write(m_pending == Pending::Insert);
+    m_pending = Pending::None;
+}
+
+void TableRecord::cancelUpdates()
+{
+    if (m_state != State::Browse) {
+        m_beforeEdit.clear();
+        setState(State::Browse);
+    }
+    m_pending = Pending::None;
+    m_values = m_loaded;
+    m_hasRecord = m_loadedExists;
+    recalculate(false);
+    Q_EMIT recordChanged();
+}
+
+void TableRecord::write(bool insert)
+{
+    QStringList names;
+    QStringList params;
+    QVariantList values;
+    if (insert) {
+        for (const Column &column : m_columns) {
+            const QVariant v = m_values.value(column.name);
+            if (isNullValue(v))
+                continue; // leaves the column's default to the database
+            names.append(column.name);
+            params.append(QStringLiteral(":P%1").arg(values.size()));
+            values.append(v);
+        }
+        if (names.isEmpty())
+            throw RecordError(QStringLiteral("Boş bir kayıt yazılamaz."));
+        db::Query query(*m_transaction,
+                        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(m_table, names.join(QStringLiteral(", ")),
+                                 params.join(QStringLiteral(", "))));
+        for (int i = 0; i < values.size(); ++i)
+            query.bind(QStringLiteral("P%1").arg(i), values.at(i));
+        query.execute();
+    } else {
+        QStringList assignments;
+        for (const Column &column : m_columns) {
+            const QVariant v = m_values.value(column.name);
+            if (sameValue(v, m_loaded.value(column.name)))
+                continue;
+            assignments.append(QStringLiteral("%1 = :P%2").arg(column.name).arg(values.size()));
+            values.append(v);
+        }
+        if (!assignments.isEmpty()) {
+            QStringList conditions;
+            for (int i = 0; i < m_keyFields.size(); ++i)
+                conditions.append(QStringLiteral("%1 = :K%2").arg(m_keyFields.at(i)).arg(i));
+            db::Query query(*m_transaction,
+                            QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(m_table, assignments.join(QStringLiteral(", ")),
+                                     conditions.join(QStringLiteral(" AND "))));
+            for (int i = 0; i < values.size(); ++i)
+                query.bind(QStringLiteral("P%1").arg(i), values.at(i));
+            for (int i = 0; i < m_keyFields.size(); ++i)
+                query.bind(QStringLiteral("K%1").arg(i), m_loaded.value(m_keyFields.at(i)));
+            if (query.execute() == 0)
+                throw RecordError(QStringLiteral(
+                    "Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı."));
+        }
+    }
+    m_loaded = m_values;
+    m_loadedExists = true;
+}
+
+void TableRecord::recalculate(bool notify)
+{
+    for (const auto &[field, calculator] : m_calculated) {
+        const QVariant value = m_hasRecord ? calculator(*this) : QVariant();
+        const bool changed = !sameValue(m_values.value(field), value);
+        m_values.insert(field, value);
+        if (notify && changed)
+            Q_EMIT fieldChanged(field);
+    }
+}
+
+} // namespace ui
