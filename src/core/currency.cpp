@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace core {
@@ -154,6 +155,16 @@ Currency operator/(Currency a, qint64 divisor)
         by = -by;
     }
     return Currency::fromRaw(checked(divideHalfEven(value, by)));
+}
+
+void PrintTo(const Currency &value, std::ostream *os)
+{
+    const qint64 whole = value.raw() / kUnit;
+    const qint64 fraction = value.raw() % kUnit;
+    *os << (value.raw() < 0 && whole == 0 ? "-" : "") << whole << '.';
+    const qint64 digits = fraction < 0 ? -fraction : fraction;
+    *os << char('0' + digits / 1000) << char('0' + digits / 100 % 10)
+        << char('0' + digits / 10 % 10) << char('0' + digits % 10);
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <iosfwd>
 
 namespace core {
 
@@ -52,5 +53,8 @@ public:
 private:
     qint64 m_raw = 0;
 };
+
+// Shows a value as its decimal text in test failure messages.
+void PrintTo(const Currency &value, std::ostream *os);
 
 } // namespace core

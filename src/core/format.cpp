@@ -301,6 +301,11 @@ std::optional<double> parseNumber(const QString &text)
         const qsizetype dot = body.indexOf(u'.');
         integerPart = body.left(dot);
         fractionPart = body.mid(dot + 1);
+        // "12.500" may be twelve and a half or twelve thousand five hundred: refused rather
+        // than guessed. "0.125" and "12500.5" are plain decimals.
+        if (fractionPart.size() == 3 && !integerPart.isEmpty() && integerPart.size() <= 3 &&
+            !integerPart.startsWith(u'0'))
+            return std::nullopt;
     } else {
         if (dots > 1 && !validGrouping(body))
             return std::nullopt;

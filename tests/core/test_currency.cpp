@@ -3,15 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 #include <stdexcept>
-
-namespace core {
-// Shows a failing value as its ten-thousandths.
-void PrintTo(const Currency &value, std::ostream *os)
-{
-    *os << "Currency(raw " << value.raw() << ")";
-}
-} // namespace core
 
 namespace {
 
@@ -139,6 +132,22 @@ TEST(Currency, OutOfRangeThrowsInsteadOfWrapping)
     EXPECT_THROW(-largest - Currency::fromRaw(2), std::overflow_error);
     EXPECT_THROW(largest * Currency::fromDouble(2), std::overflow_error);
     EXPECT_THROW(largest * 1e20, std::overflow_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Currency, PrintsAsDecimalText)
+{
+    const auto print = [](qint64 raw) {
+        std::ostringstream os;
+        core::PrintTo(core::Currency::fromRaw(raw), &os);
+        return os.str();
+    };
+    EXPECT_EQ(print(125005000), "12500.5000");
+    EXPECT_EQ(print(-50), "-0.0050");
+    EXPECT_EQ(print(-12345), "-1.2345");
 }
 
 } // namespace

@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"12500.5", 12500.5}, ParseCase{"1.234.567,891", 1234567.891},
                       ParseCase{"1.250.000", 1250000.0}, ParseCase{"  -3,25 ", -3.25},
                       ParseCase{"+7", 7.0}, ParseCase{"0", 0.0}, ParseCase{",5", 0.5},
-                      ParseCase{"5,", 5.0}, ParseCase{"1.5", 1.5}, ParseCase{"-1.234,5", -1234.5}));
+                      ParseCase{"5,", 5.0}, ParseCase{"1.5", 1.5}, ParseCase{"-1.234,5", -1234.5},
+                      ParseCase{"0.125", 0.125}, ParseCase{"1.2500", 1.25},
+                      ParseCase{"1234.500", 1234.5}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ParseNumber,
@@ -157,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1,250.00", std::nullopt}, ParseCase{"1.25.000", std::nullopt},
                       ParseCase{"-", std::nullopt}, ParseCase{",", std::nullopt},
                       ParseCase{"1e5", std::nullopt}, ParseCase{"--5", std::nullopt},
-                      ParseCase{"12 500", std::nullopt}));
+                      ParseCase{"12 500", std::nullopt},
+                      ParseCase{"12.500", std::nullopt}, // 12,5 or 12500?
+                      ParseCase{"1.250", std::nullopt}));
 
 TEST(ParseNumber, ReadsBackWhatFormatFloatShows)
 {
