@@ -171,14 +171,25 @@ TEST_F(Errors, SyntaxErrorIsAnErrorNotACrash)
                     .contains(QLatin1String("YOKTABLO")));
 }
 
-class ConnectionErrors : public ::testing::TestWithParam<QString>
+struct BadTarget
+{
+    const char *label;
+    const char16_t *path; // $TMP stands for the test folder
+};
+
+void PrintTo(const BadTarget &target, std::ostream *out)
+{
+    *out << target.label;
+}
+
+class ConnectionErrors : public ::testing::TestWithParam<BadTarget>
 {
 };
 
 TEST_P(ConnectionErrors, AttachFailsWithFirebirdsMessage)
 {
     const QString folder = QFileInfo(ScratchDatabase::uniquePath(QStringLiteral("x"))).path();
-    QString path = GetParam();
+    QString path = QString::fromUtf16(GetParam().path);
     path.replace(QStringLiteral("$TMP"), folder);
     if (path.endsWith(QLatin1String("notadb.fdb"))) {
         QFile file(path);
@@ -198,10 +209,13 @@ TEST_P(ConnectionErrors, AttachFailsWithFirebirdsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectionErrors,
-                         ::testing::Values(QStringLiteral("$TMP/missing_file.fdb"),
-                                           QStringLiteral("/no/such/folder/TSNR2024.GDB"),
-                                           QStringLiteral("$TMP/notadb.fdb"),
-                                           QStringLiteral("127.0.0.1/1:/no/server/listens.fdb")));
+                         ::testing::Values(BadTarget{"missing_file", u"$TMP/missing_file.fdb"},
+                                           BadTarget{"wrong_folder", u"/no/such/folder/T.GDB"},
+                                           BadTarget{"not_a_database", u"$TMP/notadb.fdb"},
+                                           BadTarget{"no_server", u"127.0.0.1/1:/x/y.fdb"}),
+                         [](const ::testing::TestParamInfo<BadTarget> &info) {
+                             return std::string(info.param.label);
+                         });
 
 TEST(DatabaseErrors, CreatingOverAnExistingFileFails)
 {

@@ -7,11 +7,17 @@ namespace {
 
 struct ParameterCase
 {
+    const char *label;
     const char16_t *sql;
     const char16_t *positional;
     QStringList names;
     std::vector<int> markers;
 };
+
+void PrintTo(const ParameterCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
 
 class SqlParameters : public ::testing::TestWithParam<ParameterCase>
 {
@@ -28,30 +34,37 @@ TEST_P(SqlParameters, BecomePositionalMarkers)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqlParameters,
-    ::testing::Values(ParameterCase{u"SELECT * FROM T WHERE A=:A AND B = :Bx_1 OR A>:a",
+    ::testing::Values(ParameterCase{"repeated_name_any_case",
+                                    u"SELECT * FROM T WHERE A=:A AND B = :Bx_1 OR A>:a",
                                     u"SELECT * FROM T WHERE A=? AND B = ? OR A>?",
                                     {QStringLiteral("A"), QStringLiteral("Bx_1")},
                                     {0, 1, 0}},
-                      ParameterCase{u"SELECT ':X', 'it''s :Y', \"Q:Z\" FROM T WHERE C=:C",
+                      ParameterCase{"quotes",
+                                    u"SELECT ':X', 'it''s :Y', \"Q:Z\" FROM T WHERE C=:C",
                                     u"SELECT ':X', 'it''s :Y', \"Q:Z\" FROM T WHERE C=?",
                                     {QStringLiteral("C")},
                                     {0}},
-                      ParameterCase{u"SELECT A -- :X comment\nFROM T /* :Y\n :Z */ WHERE B=:B",
+                      ParameterCase{"comments",
+                                    u"SELECT A -- :X comment\nFROM T /* :Y\n :Z */ WHERE B=:B",
                                     u"SELECT A -- :X comment\nFROM T /* :Y\n :Z */ WHERE B=?",
                                     {QStringLiteral("B")},
                                     {0}},
-                      ParameterCase{u"SELECT q'{:X '}' FROM T WHERE B=:ŞUBE",
+                      ParameterCase{"alternative_literal_turkish_name",
+                                    u"SELECT q'{:X '}' FROM T WHERE B=:ŞUBE",
                                     u"SELECT q'{:X '}' FROM T WHERE B=?",
                                     {QStringLiteral("ŞUBE")},
                                     {0}},
-                      ParameterCase{u"SELECT CAST('10:30' AS TIME) FROM RDB$DATABASE",
+                      ParameterCase{"time_literal",
+                                    u"SELECT CAST('10:30' AS TIME) FROM RDB$DATABASE",
                                     u"SELECT CAST('10:30' AS TIME) FROM RDB$DATABASE",
                                     {},
                                     {}},
-                      ParameterCase{u"UPDATE T SET A=:A WHERE 'unterminated :X",
+                      ParameterCase{"unterminated_literal",
+                                    u"UPDATE T SET A=:A WHERE 'unterminated :X",
                                     u"UPDATE T SET A=? WHERE 'unterminated :X",
                                     {QStringLiteral("A")},
-                                    {0}}));
+                                    {0}}),
+    [](const ::testing::TestParamInfo<ParameterCase> &info) { return info.param.label; });
 
 TEST(SqlParametersRefused, BareQuestionMark)
 {

@@ -1,4 +1,4 @@
-#include "firebird_server.h"
+#include "support/firebird_server.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -141,14 +141,16 @@ bool FirebirdServer::writeConfiguration()
             return false;
         }
     }
-    // The server finds its message file and character set library relative to $FIREBIRD.
-    for (const QString &entry :
-         {QStringLiteral("firebird.msg"), QStringLiteral("intl"), QStringLiteral("plugins")}) {
-        const QString target = QDir(firebirdRoot).filePath(entry);
-        if (!QFile::exists(target) || !QFile::link(target, dir.filePath(entry))) {
-            m_error = QStringLiteral("Firebird dosyası bağlanamadı: %1").arg(target);
-            return false;
-        }
+    // The server finds its message file and its character set library relative to $FIREBIRD.
+    // The library must be a real file there: loaded through a symbolic link, its character
+    // sets (WIN1254 among them) are reported as not installed.
+    const QString messages = QDir(firebirdRoot).filePath(QStringLiteral("firebird.msg"));
+    const QString intl = QDir(firebirdRoot).filePath(QStringLiteral("intl/libfbintl.so"));
+    if (!QFile::link(messages, dir.filePath(QStringLiteral("firebird.msg"))) ||
+        !dir.mkpath(QStringLiteral("intl")) ||
+        !QFile::copy(intl, dir.filePath(QStringLiteral("intl/libfbintl.so")))) {
+        m_error = QStringLiteral("Firebird dosyaları hazırlanamadı (%1, %2).").arg(messages, intl);
+        return false;
     }
     const QString security = dir.filePath(QStringLiteral("security3.fdb"));
     const bool written = writeServerConfiguration(0) &&
@@ -266,8 +268,10 @@ void FirebirdServer::stop()
     if (!m_process)
         return;
     if (m_process->state() != QProcess::NotRunning) {
+        // Now and then an orderly shutdown sits out Firebird's own ten-second shutdown timeout
+        // although no connection is left; the files are thrown away, so do not wait that long.
         m_process->terminate();
-        if (!m_process->waitForFinished(10000)) {
+        if (!m_process->waitForFinished(3000)) {
             m_process->kill();
             m_process->waitForFinished(5000);
         }
