@@ -1,0 +1,63 @@
+#include "shell/institutionsettings.h"
+
+#include "core/state.h"
+#include "db/query.h"
+
+#include <QImage>
+
+namespace shell {
+
+namespace {
+
+QString lookUp(db::Transaction &main, const QString &sql, const QString &code)
+{
+    db::Query query(main, sql);
+    query.bind(QStringLiteral("IK"), code);
+    query.open();
+    return query.eof() ? QString() : query.field(0).toString();
+}
+
+} // namespace
+
+void TANIMOKU(db::Transaction &main, core::Ayar &ayar)
+{
+    db::Query query(main, QStringLiteral("SELECT KURUM,FTIP,UDUR,ILKOD,ILCEKD,KKOD,EKKOD,AKAKOD,"
+                                         "AKBKOD,AMKOD,ONIZ,IHLIDR,MAKAM,SAYI,LOGO FROM TANIM"));
+    query.open();
+    const bool found = !query.eof();
+    auto text = [&](const char *column, int width = -1) {
+        if (!found)
+            return QString();
+        const QString value = query.field(QLatin1String(column)).toString();
+        return width < 0 ? value : value.left(width);
+    };
+
+    ayar.KURUM = text("KURUM");
+    ayar.ILKOD = text("ILKOD", 2);
+    ayar.ILCEKD = text("ILCEKD", 5);
+    ayar.ONIZ = text("ONIZ", 1);
+    ayar.FTIP = text("FTIP", 1);
+    ayar.UDUR = text("UDUR", 1);
+    ayar.KKOD = text("KKOD", 15);
+    ayar.EKKOD = text("EKKOD", 3);
+    ayar.AKAKOD = text("AKAKOD", 6);
+    ayar.AKBKOD = text("AKBKOD", 6);
+    ayar.AMKOD = text("AMKOD", 6);
+    ayar.IHLIDR = text("IHLIDR");
+    ayar.MAKAM = text("MAKAM");
+    ayar.SAYI = text("SAYI");
+
+    ayar.LOGO.clear();
+    if (found) {
+        const QByteArray logo = query.field(QStringLiteral("LOGO")).toBytes();
+        if (!logo.isEmpty() && !QImage::fromData(logo).isNull())
+            ayar.LOGO = logo;
+    }
+    query.close();
+
+    ayar.ILADI = lookUp(main, QStringLiteral("SELECT ILADI FROM IL WHERE ILKOD=:IK"), ayar.ILKOD);
+    ayar.ILCE =
+        lookUp(main, QStringLiteral("SELECT ILCE FROM ILCE\nWHERE ILCEKOD=:IK"), ayar.ILCEKD);
+}
+
+} // namespace shell
