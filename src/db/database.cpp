@@ -108,6 +108,7 @@ void Database::attach(const ConnectionParams &params)
     d.attachment = d.provider->attachDatabase(
         d.status.get(), QFile::encodeName(params.database).constData(), dpb.length(), dpb.buffer());
     d.status.check();
+    ++d.attachmentNumber;
     d.params = params;
 }
 
@@ -130,6 +131,7 @@ void Database::create(const ConnectionParams &params, const QString &defaultChar
     d.attachment = d.provider->createDatabase(
         d.status.get(), QFile::encodeName(params.database).constData(), dpb.length(), dpb.buffer());
     d.status.check();
+    ++d.attachmentNumber;
     d.params = params;
 }
 

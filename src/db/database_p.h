@@ -22,6 +22,9 @@ struct Database::Impl
     ConnectionParams params;
     Firebird::IProvider *provider = nullptr;
     Firebird::IAttachment *attachment = nullptr;
+    // Counts attachments made through this object, so that a statement prepared on an earlier
+    // attachment is known as stale even if the new one sits at the same address.
+    quint64 attachmentNumber = 0;
     FbStatus status;
     // Transactions started on this attachment object; they unregister themselves.
     std::vector<Transaction::Impl *> transactions;

@@ -78,7 +78,8 @@ void Query::Impl::freeStatement()
 void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
 {
     Firebird::IAttachment *attachment = transactionImpl().attachment();
-    if (statement && preparedOn != attachment)
+    const quint64 attachmentNumber = tr->databaseImpl->attachmentNumber;
+    if (statement && (preparedOn != attachment || preparedOnNumber != attachmentNumber))
         freeStatement();
     if (!statement) {
         if (sql.trimmed().isEmpty())
@@ -89,6 +90,7 @@ void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         status.check();
         preparedOn = attachment;
+        preparedOnNumber = attachmentNumber;
         statementType = statement->getType(status.get());
         status.check();
 

@@ -36,6 +36,7 @@ struct Query::Impl
     mutable FbStatus status;
     Firebird::IStatement *statement = nullptr;
     Firebird::IAttachment *preparedOn = nullptr;
+    quint64 preparedOnNumber = 0; // Database::Impl::attachmentNumber at prepare time
     unsigned statementType = 0;
     Firebird::IMessageMetadata *inputMetadata = nullptr;
     Firebird::IMessageMetadata *outputMetadata = nullptr;

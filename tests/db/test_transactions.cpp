@@ -209,4 +209,20 @@ TEST_F(Transactions, DetachRollsBackAndLaterUseIsAnError)
     q.reset();
 }
 
+TEST(Reattach, QueryPreparedOnAnEarlierAttachmentIsPreparedAgain)
+{
+    ScratchDatabase scratch;
+    db::Transaction tr(scratch.database());
+    db::exec(tr, QStringLiteral("CREATE TABLE T (ID INTEGER)"));
+    tr.commit();
+    db::exec(tr, QStringLiteral("INSERT INTO T VALUES (1)"));
+    tr.commit();
+    db::Query q(tr, QStringLiteral("SELECT ID FROM T"));
+    q.open();
+    scratch.database().detach();
+    scratch.database().attach(scratch.params());
+    q.open();
+    EXPECT_EQ(q.field(0).toInt(), 1);
+}
+
 } // namespace
