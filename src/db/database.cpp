@@ -58,25 +58,16 @@ void addConnectionTags(XpbBuilder &dpb, const ConnectionParams &params)
 Database::Impl::~Impl()
 {
     rollbackTransactions();
-    if (attachment) {
-        attachment->detach(status.get());
-        if (status.failed()) {
-            status.clear();
-            attachment->release();
-        }
-        attachment = nullptr;
-    }
+    endOrRelease(attachment, status, [](auto *a, auto *s) { a->detach(s); });
     for (Transaction::Impl *transaction : transactions)
         transaction->databaseImpl = nullptr;
-    if (provider)
-        provider->release();
 }
 
 Firebird::IAttachment *Database::Impl::attachmentOrThrow() const
 {
     if (!attachment)
         throwOwnError(QStringLiteral("Veritabanı bağlantısı açık değil."), {isc_bad_db_handle});
-    return attachment;
+    return attachment.get();
 }
 
 void Database::Impl::rollbackTransactions()
@@ -101,12 +92,13 @@ void Database::attach(const ConnectionParams &params)
         detach();
     Impl &d = *m_impl;
     if (!d.provider)
-        d.provider = fbMaster()->getDispatcher();
+        d.provider.reset(fbMaster()->getDispatcher());
 
     XpbBuilder dpb(d.status, Firebird::IXpbBuilder::DPB);
     addConnectionTags(dpb, params);
-    d.attachment = d.provider->attachDatabase(
-        d.status.get(), QFile::encodeName(params.database).constData(), dpb.length(), dpb.buffer());
+    d.attachment.reset(d.provider->attachDatabase(d.status.get(),
+                                                  QFile::encodeName(params.database).constData(),
+                                                  dpb.length(), dpb.buffer()));
     d.status.check();
     ++d.attachmentNumber;
     d.params = params;
@@ -120,7 +112,7 @@ void Database::create(const ConnectionParams &params, const QString &defaultChar
         detach();
     Impl &d = *m_impl;
     if (!d.provider)
-        d.provider = fbMaster()->getDispatcher();
+        d.provider.reset(fbMaster()->getDispatcher());
 
     XpbBuilder dpb(d.status, Firebird::IXpbBuilder::DPB);
     addConnectionTags(dpb, params);
@@ -128,8 +120,9 @@ void Database::create(const ConnectionParams &params, const QString &defaultChar
     dpb.addInt(isc_dpb_page_size, pageSize);
     if (!defaultCharset.isEmpty())
         dpb.addString(isc_dpb_set_db_charset, defaultCharset);
-    d.attachment = d.provider->createDatabase(
-        d.status.get(), QFile::encodeName(params.database).constData(), dpb.length(), dpb.buffer());
+    d.attachment.reset(d.provider->createDatabase(d.status.get(),
+                                                  QFile::encodeName(params.database).constData(),
+                                                  dpb.length(), dpb.buffer()));
     d.status.check();
     ++d.attachmentNumber;
     d.params = params;
@@ -141,14 +134,15 @@ void Database::detach()
         return;
     Impl &d = *m_impl;
     d.rollbackTransactions();
+    // A broken connection cannot be detached cleanly; it is let go of all the same.
     d.attachment->detach(d.status.get());
     if (d.status.failed()) {
-        // A broken connection cannot be detached cleanly; let go of it all the same.
-        d.attachment->release();
-        d.attachment = nullptr;
-        d.status.check();
+        DbError error = StatusReader::toError(d.status.get());
+        d.status.clear();
+        d.attachment.reset();
+        throw error;
     }
-    d.attachment = nullptr;
+    d.attachment.forget();
 }
 
 void Database::drop()
@@ -159,8 +153,8 @@ void Database::drop()
     Firebird::IAttachment *attachment = d.attachmentOrThrow();
     d.rollbackTransactions();
     attachment->dropDatabase(d.status.get());
-    d.status.check();
-    d.attachment = nullptr;
+    d.status.check(); // still attached when the file could not be dropped (in use elsewhere)
+    d.attachment.forget();
 }
 
 bool Database::isAttached() const

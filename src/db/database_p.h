@@ -20,8 +20,8 @@ struct Database::Impl
     void rollbackTransactions();
 
     ConnectionParams params;
-    Firebird::IProvider *provider = nullptr;
-    Firebird::IAttachment *attachment = nullptr;
+    FbRef<Firebird::IProvider> provider;
+    FbRef<Firebird::IAttachment> attachment;
     // Counts attachments made through this object, so that a statement prepared on an earlier
     // attachment is known as stale even if the new one sits at the same address.
     quint64 attachmentNumber = 0;

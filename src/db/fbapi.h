@@ -6,6 +6,8 @@
 
 #include <firebird/Interface.h>
 
+#include <utility>
+
 namespace db {
 
 Firebird::IMaster *fbMaster();
@@ -40,6 +42,63 @@ private:
     Firebird::IStatus *m_status;
     Firebird::CheckStatusWrapper m_wrapper;
 };
+
+// Owns one reference to an OO API object (attachment, transaction, statement, cursor, blob,
+// metadata ...) and releases it when it goes. Move-only. The calls that end such an object
+// (detach, commit, rollback, close, free) drop the reference themselves when they succeed:
+// see endOrRelease().
+template <typename T> class FbRef
+{
+public:
+    FbRef() = default;
+    explicit FbRef(T *object) : m_object(object) {}
+    ~FbRef() { reset(); }
+    FbRef(FbRef &&other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
+    FbRef &operator=(FbRef &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_object = std::exchange(other.m_object, nullptr);
+        }
+        return *this;
+    }
+    FbRef(const FbRef &) = delete;
+    FbRef &operator=(const FbRef &) = delete;
+
+    T *get() const { return m_object; }
+    T *operator->() const { return m_object; }
+    explicit operator bool() const { return m_object != nullptr; }
+
+    void reset(T *object = nullptr)
+    {
+        if (m_object)
+            m_object->release();
+        m_object = object;
+    }
+    // The object released itself (a successful commit, close, free, detach ...).
+    void forget() { m_object = nullptr; }
+
+private:
+    T *m_object = nullptr;
+};
+
+// Runs an ending call such as close() or rollback(). On success the object is gone; on
+// failure (a lost connection) the reference is released all the same. Returns false on
+// failure, leaving the status clean.
+template <typename T, typename Ending>
+bool endOrRelease(FbRef<T> &ref, FbStatus &status, Ending ending)
+{
+    if (!ref)
+        return true;
+    ending(ref.get(), status.get());
+    if (status.failed()) {
+        status.clear();
+        ref.reset();
+        return false;
+    }
+    ref.forget();
+    return true;
+}
 
 // Throws a DbError raised by this layer (gdsCode = the first of `codes`).
 [[noreturn]] void throwOwnError(const QString &message, std::vector<long> codes = {});

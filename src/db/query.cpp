@@ -17,13 +17,6 @@ bool returnsRows(unsigned statementType)
            statementType == isc_info_sql_stmt_select_for_upd;
 }
 
-void releaseMetadata(Firebird::IMessageMetadata *&metadata)
-{
-    if (metadata)
-        metadata->release();
-    metadata = nullptr;
-}
-
 } // namespace
 
 Query::Impl::Impl(Transaction &transaction) : transaction(transaction), tr(transaction.impl())
@@ -59,16 +52,9 @@ void Query::Impl::setSql(const QString &text)
 
 void Query::Impl::freeStatement()
 {
-    releaseMetadata(inputMetadata);
-    releaseMetadata(outputMetadata);
-    if (statement) {
-        statement->free(status.get());
-        if (status.failed()) {
-            status.clear();
-            statement->release();
-        }
-        statement = nullptr;
-    }
+    inputMetadata.reset();
+    outputMetadata.reset();
+    endOrRelease(statement, status, [](auto *st, auto *s) { st->free(s); });
     preparedOn = nullptr;
     inputSlots.clear();
     outputSlots.clear();
@@ -85,9 +71,9 @@ void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
         if (sql.trimmed().isEmpty())
             throwOwnError(QStringLiteral("Sorgunun SQL metni boş."));
         const QByteArray text = positional.sql.toUtf8();
-        statement = attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
-                                        text.constData(), SQL_DIALECT_V6,
-                                        Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        statement.reset(attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
+                                            text.constData(), SQL_DIALECT_V6,
+                                            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
         status.check();
         preparedOn = attachment;
         preparedOnNumber = attachmentNumber;
@@ -95,31 +81,28 @@ void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
         status.check();
 
         // Input: fixed-length text parameters become VARCHAR so that no padding is needed.
-        Firebird::IMessageMetadata *input = statement->getInputMetadata(status.get());
+        inputMetadata.reset(statement->getInputMetadata(status.get()));
         status.check();
-        const std::vector<Slot> described = readSlots(input, status);
+        const std::vector<Slot> described = readSlots(inputMetadata.get(), status);
         if (std::any_of(described.begin(), described.end(),
                         [](const Slot &s) { return s.type == SQL_TEXT; })) {
-            Firebird::IMetadataBuilder *builder = input->getBuilder(status.get());
+            FbRef<Firebird::IMetadataBuilder> builder(inputMetadata->getBuilder(status.get()));
             status.check();
             for (unsigned i = 0; i < described.size(); ++i) {
                 if (described[i].type == SQL_TEXT)
                     builder->setType(status.get(), i, SQL_VARYING + 1);
             }
-            Firebird::IMessageMetadata *coerced = builder->getMetadata(status.get());
-            builder->release();
-            input->release();
             status.check();
-            input = coerced;
+            inputMetadata.reset(builder->getMetadata(status.get()));
+            status.check();
         }
-        inputMetadata = input;
-        inputSlots = readSlots(inputMetadata, status);
+        inputSlots = readSlots(inputMetadata.get(), status);
         inputBuffer.assign(inputMetadata->getMessageLength(status.get()), 0);
         status.check();
 
-        outputMetadata = statement->getOutputMetadata(status.get());
+        outputMetadata.reset(statement->getOutputMetadata(status.get()));
         status.check();
-        outputSlots = readSlots(outputMetadata, status);
+        outputSlots = readSlots(outputMetadata.get(), status);
         outputBuffer.assign(outputMetadata->getMessageLength(status.get()), 0);
         status.check();
         outputNames.reserve(outputSlots.size());
@@ -160,14 +143,7 @@ void Query::Impl::fetch()
 void Query::Impl::closeCursorQuietly()
 {
     onRow = false;
-    if (!cursor)
-        return;
-    cursor->close(status.get());
-    if (status.failed()) {
-        status.clear();
-        cursor->release();
-    }
-    cursor = nullptr;
+    endOrRelease(cursor, status, [](auto *c, auto *s) { c->close(s); });
 }
 
 void Query::Impl::transactionGone()
@@ -188,7 +164,7 @@ QVariant Query::Impl::decode(int index) const
     const Slot &slot = outputSlot(index);
     if (!onRow)
         throwOwnError(QStringLiteral("Okunacak kayıt yok."));
-    BlobContext blobs{preparedOn, tr ? tr->transaction : nullptr, status};
+    BlobContext blobs{preparedOn, tr ? tr->transaction.get() : nullptr, status};
     return decodeField(slot, outputBuffer.data(), blobs);
 }
 
@@ -244,15 +220,15 @@ int Query::execute()
     d.prepareAndBind(tra);
     if (returnsRows(d.statementType)) {
         // A SELECT run with execute() stands on its first row like open().
-        d.cursor = d.statement->openCursor(d.status.get(), tra, d.inputMetadata,
-                                           d.inputBuffer.data(), d.outputMetadata, 0);
+        d.cursor.reset(d.statement->openCursor(d.status.get(), tra, d.inputMetadata.get(),
+                                               d.inputBuffer.data(), d.outputMetadata.get(), 0));
         d.status.check();
         d.fetch();
         return 0;
     }
     const bool hasOutput = !d.outputSlots.empty();
-    d.statement->execute(d.status.get(), tra, d.inputMetadata, d.inputBuffer.data(),
-                         hasOutput ? d.outputMetadata : nullptr,
+    d.statement->execute(d.status.get(), tra, d.inputMetadata.get(), d.inputBuffer.data(),
+                         hasOutput ? d.outputMetadata.get() : nullptr,
                          hasOutput ? d.outputBuffer.data() : nullptr);
     d.status.check();
     d.onRow = hasOutput; // EXECUTE PROCEDURE / ... RETURNING: one row to read
@@ -272,8 +248,8 @@ void Query::open()
         execute();
         return;
     }
-    d.cursor = d.statement->openCursor(d.status.get(), tra, d.inputMetadata, d.inputBuffer.data(),
-                                       d.outputMetadata, 0);
+    d.cursor.reset(d.statement->openCursor(d.status.get(), tra, d.inputMetadata.get(),
+                                           d.inputBuffer.data(), d.outputMetadata.get(), 0));
     d.status.check();
     d.fetch();
 }
@@ -301,7 +277,7 @@ void Query::close()
 
 bool Query::isOpen() const
 {
-    return m_impl->cursor != nullptr || m_impl->onRow;
+    return static_cast<bool>(m_impl->cursor) || m_impl->onRow;
 }
 
 int Query::fieldCount() const

@@ -34,19 +34,19 @@ struct Query::Impl
     std::vector<QVariant> values; // one per distinct name
 
     mutable FbStatus status;
-    Firebird::IStatement *statement = nullptr;
+    FbRef<Firebird::IStatement> statement;
     Firebird::IAttachment *preparedOn = nullptr;
     quint64 preparedOnNumber = 0; // Database::Impl::attachmentNumber at prepare time
     unsigned statementType = 0;
-    Firebird::IMessageMetadata *inputMetadata = nullptr;
-    Firebird::IMessageMetadata *outputMetadata = nullptr;
+    FbRef<Firebird::IMessageMetadata> inputMetadata;
+    FbRef<Firebird::IMessageMetadata> outputMetadata;
     std::vector<Slot> inputSlots;
     std::vector<Slot> outputSlots;
     std::vector<QString> outputNames;
     std::vector<unsigned char> inputBuffer;
     std::vector<unsigned char> outputBuffer;
 
-    Firebird::IResultSet *cursor = nullptr;
+    FbRef<Firebird::IResultSet> cursor;
     bool onRow = false; // a current row is in outputBuffer
 };
 

@@ -87,13 +87,13 @@ Firebird::IAttachment *Transaction::Impl::attachment() const
 Firebird::ITransaction *Transaction::Impl::ensureStarted()
 {
     if (transaction)
-        return transaction;
+        return transaction.get();
     Firebird::IAttachment *att = attachment();
     const std::vector<unsigned char> tpb = buildTpb(options);
-    transaction =
-        att->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data());
+    transaction.reset(
+        att->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data()));
     status.check();
-    return transaction;
+    return transaction.get();
 }
 
 void Transaction::Impl::closeCursors()
@@ -115,12 +115,7 @@ void Transaction::Impl::rollbackQuietly()
     if (!transaction)
         return;
     closeCursors();
-    transaction->rollback(status.get());
-    if (status.failed()) {
-        status.clear();
-        transaction->release();
-    }
-    transaction = nullptr;
+    endOrRelease(transaction, status, [](auto *t, auto *s) { t->rollback(s); });
 }
 
 Transaction::Transaction(Database &database, TransactionOptions options)
@@ -142,8 +137,8 @@ void Transaction::commit()
         return;
     d.closeCursors();
     d.transaction->commit(d.status.get());
-    d.status.check();
-    d.transaction = nullptr;
+    d.status.check(); // a failed commit leaves the transaction active
+    d.transaction.forget();
 }
 
 void Transaction::commitRetaining()
@@ -161,14 +156,15 @@ void Transaction::rollback()
     if (!d.transaction)
         return;
     d.closeCursors();
+    // A rollback that fails (connection lost) still ends the transaction on our side.
     d.transaction->rollback(d.status.get());
     if (d.status.failed()) {
-        // A rollback that fails (connection lost) still ends the transaction on our side.
-        d.transaction->release();
-        d.transaction = nullptr;
-        d.status.check();
+        DbError error = StatusReader::toError(d.status.get());
+        d.status.clear();
+        d.transaction.reset();
+        throw error;
     }
-    d.transaction = nullptr;
+    d.transaction.forget();
 }
 
 void Transaction::rollbackRetaining()
@@ -182,7 +178,7 @@ void Transaction::rollbackRetaining()
 
 bool Transaction::isActive() const
 {
-    return m_impl->transaction != nullptr;
+    return static_cast<bool>(m_impl->transaction);
 }
 
 void Transaction::setSavepoint(const QString &name)

@@ -30,7 +30,7 @@ struct Transaction::Impl
     Database &database;
     Database::Impl *databaseImpl; // nulled when the database goes away first
     TransactionOptions options;
-    Firebird::ITransaction *transaction = nullptr;
+    FbRef<Firebird::ITransaction> transaction;
     FbStatus status;
     std::vector<Query::Impl *> queries;
 };

@@ -380,34 +380,30 @@ bool convertsToText(const QVariant &value)
 
 void writeBlob(BlobContext &blobs, ISC_QUAD *id, const QByteArray &data)
 {
-    Firebird::IBlob *blob =
-        blobs.attachment->createBlob(blobs.status.get(), blobs.transaction, id, 0, nullptr);
+    FbRef<Firebird::IBlob> blob(
+        blobs.attachment->createBlob(blobs.status.get(), blobs.transaction, id, 0, nullptr));
     blobs.status.check();
     constexpr qsizetype segment = 32768;
     for (qsizetype pos = 0; pos < data.size(); pos += segment) {
         const unsigned length = static_cast<unsigned>(qMin(segment, data.size() - pos));
         blob->putSegment(blobs.status.get(), length, data.constData() + pos);
         if (blobs.status.failed()) {
-            blob->cancel(blobs.status.get());
+            DbError error = StatusReader::toError(blobs.status.get());
             blobs.status.clear();
-            blob->release();
-            blobs.status.check();
+            endOrRelease(blob, blobs.status, [](auto *b, auto *s) { b->cancel(s); });
+            throw error;
         }
     }
     blob->close(blobs.status.get());
-    if (blobs.status.failed()) {
-        DbError error = StatusReader::toError(blobs.status.get());
-        blobs.status.clear();
-        blob->release();
-        throw error;
-    }
+    blobs.status.check();
+    blob.forget();
 }
 
 QByteArray readBlob(BlobContext &blobs, const ISC_QUAD &id)
 {
     ISC_QUAD blobId = id;
-    Firebird::IBlob *blob =
-        blobs.attachment->openBlob(blobs.status.get(), blobs.transaction, &blobId, 0, nullptr);
+    FbRef<Firebird::IBlob> blob(
+        blobs.attachment->openBlob(blobs.status.get(), blobs.transaction, &blobId, 0, nullptr));
     blobs.status.check();
     QByteArray data;
     constexpr qsizetype chunk = 65535;
@@ -419,18 +415,9 @@ QByteArray readBlob(BlobContext &blobs, const ISC_QUAD &id)
         data.resize(used + got);
         if (result == Firebird::IStatus::RESULT_NO_DATA)
             break;
-        if (result == Firebird::IStatus::RESULT_ERROR) {
-            DbError error = StatusReader::toError(blobs.status.get());
-            blobs.status.clear();
-            blob->release();
-            throw error;
-        }
+        blobs.status.check(); // RESULT_ERROR
     }
-    blob->close(blobs.status.get());
-    if (blobs.status.failed()) {
-        blobs.status.clear();
-        blob->release();
-    }
+    endOrRelease(blob, blobs.status, [](auto *b, auto *s) { b->close(s); });
     return data;
 }
 
