@@ -31,6 +31,8 @@ public:
     // Creates a new database file with the given default character set and attaches to it.
     void create(const ConnectionParams &params,
                 const QString &defaultCharset = QStringLiteral("WIN1254"), int pageSize = 8192);
+    // Rolls back the transactions still active on this attachment (commit first what is to
+    // stay), then detaches. A connection that broke is let go of and reported.
     void detach();
     // Detaches and deletes the database file (tests' throwaway databases).
     void drop();

@@ -63,6 +63,7 @@ public:
 
     // Runs a statement that returns no rows (or a single row for EXECUTE PROCEDURE /
     // INSERT ... RETURNING). Returns the number of rows inserted, updated or deleted.
+    // A SELECT given to execute() is opened as by open() and returns 0.
     int execute();
 
     void open();
