@@ -48,6 +48,16 @@ bool RecordSource::isReadOnly(const QString &) const
     return false;
 }
 
+QMetaObject::Connection onFieldChanged(RecordSource *source, const QString &field,
+                                       QObject *context, std::function<void()> handler)
+{
+    return QObject::connect(source, &RecordSource::fieldChanged, context,
+                            [field, handler = std::move(handler)](const QString &changed) {
+                                if (changed.compare(field, Qt::CaseInsensitive) == 0)
+                                    handler();
+                            });
+}
+
 RecordError::RecordError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)
 {
@@ -362,6 +372,7 @@ void TableRecord::checkRequired() const
 
 void TableRecord::post()
 {
+    updateRecord();
     if (m_state == State::Browse)
         return;
     checkRequired();
@@ -389,8 +400,7 @@ void TableRecord::cancel()
 
 void TableRecord::applyUpdates()
 {
-    if (m_state != State::Browse)
-        post();
+    post();
     if (m_pending == Pending::None)
         return;
     write(m_pending == Pending::Insert);

@@ -68,6 +68,10 @@ public:
     // A field that editors show but never write (calculated, or locked by the screen).
     virtual bool isReadOnly(const QString &field) const;
 
+    // Asks the bound editors to write what they hold and have not written yet (text typed into
+    // a box that still has the focus). Every source's post() calls it first.
+    void updateRecord() { Q_EMIT updateRequested(); }
+
 Q_SIGNALS:
     // A field's value changed: typed, set from code, or recomputed.
     void fieldChanged(const QString &field);
@@ -75,10 +79,18 @@ Q_SIGNALS:
     void recordChanged();
     // Editing, inserting or browsing changed.
     void stateChanged();
+    // See updateRecord().
+    void updateRequested();
 
 protected:
     virtual bool writeValue(const QString &field, const QVariant &value, bool validate) = 0;
 };
+
+// Runs `handler` after `field` of `source` changed (a header field-change cascade). The
+// connection lives as long as `context`. A screen that fills fields itself and must not
+// cascade meanwhile keeps a switch of its own and tests it in the handler.
+QMetaObject::Connection onFieldChanged(RecordSource *source, const QString &field,
+                                       QObject *context, std::function<void()> handler);
 
 // A rule of a record refused it; `message()` is the Turkish text for the user.
 class RecordError : public std::runtime_error
