@@ -48,6 +48,18 @@ ui::ScriptedModal *installScriptedModal()
     return raw;
 }
 
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(widget, char(ch.unicode()));
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
+                            Qt::NoModifier);
+    }
+}
+
 bool makeActive(QWidget *window)
 {
     window->activateWindow();

@@ -30,6 +30,10 @@ ui::ScriptedModal *installScriptedModal();
 // platform did not activate it.
 bool makeActive(QWidget *window);
 
+// Types `text` into `widget` key by key, Turkish letters included (QTest::keyClicks knows
+// only ASCII).
+void typeText(QWidget *widget, const QString &text);
+
 // The order in which screens did things.
 class ActivationLog
 {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace ui {
+
+class RecordLink;
+class RecordSource;
+
+// A line edit bound to a text field (the DBEdit of the cards). The first typed key puts the
+// record into edit; the text is written when the box is left, on Enter, or when the record is
+// posted. The box holds at most the column's width. textEdited() is the live per-keystroke
+// signal (before anything is written).
+//
+// Variants: setReadOnly(true) shows the field without letting it change (calculated fields
+// are read-only by themselves); setEnabled(false); setPasswordEcho() shows '*' per character.
+class BoundLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit BoundLineEdit(QWidget *parent = nullptr);
+
+    void bind(RecordSource *source, const QString &field);
+    RecordSource *source() const;
+    QString field() const;
+
+    // Writes typed text that was not written yet; false when the record refused it.
+    bool commit();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void read();
+
+    RecordLink *m_link;
+    bool m_dirty = false;
+};
+
+// Shows every character of `edit` as '*' whatever the style (passwords).
+void setPasswordEcho(QLineEdit *edit);
+
+} // namespace ui
