@@ -1,0 +1,46 @@
+#pragma once
+
+#include "budget/accountingsettings.h"
+
+#include <QString>
+
+namespace db {
+class Database;
+class Transaction;
+} // namespace db
+
+namespace budget {
+
+// The second connection, to the accounting program's database, read by the budget screens.
+// It is opened on the first showing of the budget list and then kept until the program ends; a
+// failed open leaves it closed, and the next showing tries again with the settings read anew.
+class AccountingLink
+{
+public:
+    // `connection` and `transaction` are the data module's IBMUH and FDTMUH; `password` is the
+    // installation's database password.
+    AccountingLink(db::Database &connection, db::Transaction &transaction, QString password);
+
+    // Reads the settings, attaches with the parameters of their layout and starts the
+    // transaction. False on any failure (missing or wrong settings, unreachable server,
+    // missing file, refused login); nothing is shown here.
+    bool open();
+
+    bool isConnected() const;
+    // True after a successful open, false after a failed one.
+    bool inUse() const { return m_inUse; }
+    // The first character of "VTSM" as read by the last open.
+    QString layoutCode() const { return m_layoutCode; }
+    Layout layout() const { return layoutFromCode(m_layoutCode); }
+
+    db::Transaction &transaction() const { return m_transaction; }
+
+private:
+    db::Database &m_connection;
+    db::Transaction &m_transaction;
+    QString m_password;
+    QString m_layoutCode;
+    bool m_inUse = false;
+};
+
+} // namespace budget
