@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/screen.h"
+
+class QAbstractItemView;
+
+namespace ui {
+
+// The base of the search dialogs (pickers). The contract with the caller:
+//
+//   picker.BKOD = unit;              // inputs: public fields set before showing
+//   ui::modal().run(picker, this);
+//   if (picker.Tag == 1)             // 1: a choice was made, 0: the picker was left
+//       use(picker.SKOD);            // the hand-back field, named after its column
+//
+// Tag is 0 from the moment the picker is shown until a choice is made, so leaving (Esc or the
+// leave command) after an earlier choice reports no choice. A caller that passes something in
+// Tag before showing finds it in callerTag() inside the picker.
+//
+// Ways to choose: double-click a row and Enter in the list (chooseFrom()), Enter in a search box
+// (chooseOnEnter()), and a choose button with F5 (ui::bindKey). Each calls choose(), which asks
+// takeChoice() to copy the current row into the hand-back field: it may refuse (and stay), for
+// example after a message.
+class Picker : public Screen
+{
+    Q_OBJECT
+
+public:
+    explicit Picker(QWidget *parent = nullptr);
+
+    int callerTag() const { return m_callerTag; }
+
+    // Takes the current choice (Tag = 1) and closes, unless takeChoice() refuses.
+    void choose();
+    // Leaves without a choice (Tag = 0) and closes.
+    void leave();
+
+    void chooseFrom(QAbstractItemView *view);
+    void chooseOnEnter(QWidget *searchBox);
+
+protected:
+    // Copies the current choice into the hand-back field; false to refuse and stay open.
+    virtual bool takeChoice() = 0;
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_callerTag = 0;
+};
+
+} // namespace ui
