@@ -1,0 +1,180 @@
+#include "definitions/firmrules.h"
+
+#include "definitions/numberedinsert.h"
+#include "definitions/numbering.h"
+#include "definitions/references.h"
+
+#include "db/dberror.h"
+#include "db/query.h"
+#include "ui/recordsource.h"
+
+namespace definitions::firms {
+
+namespace {
+
+const QString kJoins = QStringLiteral(" FROM FIRMA F "
+                                      "LEFT JOIN IL I ON(I.ILKOD=F.ILKOD) "
+                                      "LEFT JOIN ILCE C ON(C.ILCEKOD=F.ILCEKOD) "
+                                      "LEFT JOIN FAAL FT ON(FT.FTKOD=F.FTKOD)");
+
+} // namespace
+
+ListQuery listQuery(const ListFilter &filter)
+{
+    ListQueryBuilder builder(QStringLiteral("SELECT FKOD,FIRMA,TUR,YETKILI,I.ILADI,ILCE,FAAL,TEL1") +
+                             kJoins);
+    if (!filter.tur.isEmpty())
+        builder.where(QStringLiteral("TUR=:T"), QStringLiteral("T"), filter.tur);
+    if (!filter.ilkod.isEmpty())
+        builder.where(QStringLiteral("F.ILKOD=:IK"), QStringLiteral("IK"), filter.ilkod);
+    if (filter.ftkod)
+        builder.where(QStringLiteral("F.FTKOD=:FK"), QStringLiteral("FK"), *filter.ftkod);
+    switch (filter.order) {
+    case ListFilter::Order::ByName:
+        return builder.orderBy(QStringLiteral("FIRMA"));
+    case ListFilter::Order::ByContact:
+        return builder.orderBy(QStringLiteral("YETKILI"));
+    case ListFilter::Order::ByPlace:
+        break;
+    }
+    return builder.orderBy(QStringLiteral("F.ILKOD"));
+}
+
+QString provinceFilterSql()
+{
+    return QStringLiteral("SELECT ILADI FROM IL ORDER BY ILADI");
+}
+
+QString activityFilterSql()
+{
+    return QStringLiteral("SELECT FAAL FROM FAAL ORDER BY FAAL");
+}
+
+QString provinceCode(db::Transaction &transaction, const QString &iladi)
+{
+    return db::scalar(transaction, QStringLiteral("SELECT ILKOD FROM IL WHERE ILADI=:I"),
+                      {{QStringLiteral("I"), iladi}})
+        .toString();
+}
+
+std::optional<qint64> activityCode(db::Transaction &transaction, const QString &faal)
+{
+    const QVariant code = db::scalar(
+        transaction, QStringLiteral("SELECT FTKOD FROM FAAL WHERE FAAL=:F"), {{QStringLiteral("F"), faal}});
+    if (code.isNull())
+        return std::nullopt;
+    return code.toLongLong();
+}
+
+ListQuery searchQuery(SearchBy by, const QString &text)
+{
+    ListQueryBuilder builder(QStringLiteral("SELECT FKOD,FIRMA,YETKILI,ILADI,ILCE,FAAL") + kJoins);
+    if (by == SearchBy::Name) {
+        if (!text.isEmpty())
+            builder.where(QStringLiteral("FIRMA LIKE :CAR"), QStringLiteral("CAR"), containing(text));
+        return builder.orderBy(QStringLiteral("FIRMA"));
+    }
+    if (!text.isEmpty())
+        builder.where(QStringLiteral("YETKILI LIKE :YET"), QStringLiteral("YET"), containing(text));
+    return builder.orderBy(QStringLiteral("YETKILI"));
+}
+
+QString place(const QString &ilce, const QString &iladi)
+{
+    if (ilce.isEmpty())
+        return iladi;
+    return ilce + QLatin1Char('/') + iladi;
+}
+
+QString activitiesSql()
+{
+    return QStringLiteral("SELECT * FROM FAAL ORDER BY FAAL");
+}
+
+QString provincesSql()
+{
+    return QStringLiteral("SELECT * FROM IL ORDER BY ILADI");
+}
+
+QString districtsSql()
+{
+    return QStringLiteral("SELECT ILCEKOD,ILCE FROM ILCE WHERE ILKOD=:IK ORDER BY ILCE");
+}
+
+QVariantMap newCardDefaults(const QString &ilkod, const QString &ilcekd)
+{
+    QVariantMap defaults{{QStringLiteral("TUR"), QStringLiteral("G")}};
+    if (!ilkod.isEmpty())
+        defaults.insert(QStringLiteral("ILKOD"), ilkod);
+    if (!ilcekd.isEmpty())
+        defaults.insert(QStringLiteral("ILCEKOD"), ilcekd);
+    return defaults;
+}
+
+int usageCount(db::Transaction &transaction, qint64 fkod)
+{
+    static const QList<Reference> references = {
+        {QStringLiteral("TEKFIR"), QStringLiteral("FKOD")},
+        {QStringLiteral("DEGFIR"), QStringLiteral("FKOD")},
+        {QStringLiteral("TISLEM"), QStringLiteral("KURKOD")},
+        {QStringLiteral("ISTEK"), QStringLiteral("FKOD")},
+        {QStringLiteral("SIPARIS"), QStringLiteral("FKOD")},
+    };
+    return countReferences(transaction, references, fkod);
+}
+
+Outcome remove(db::Transaction &transaction, qint64 fkod)
+{
+    try {
+        if (usageCount(transaction, fkod) > 0)
+            return refuse(QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."));
+    } catch (const db::DbError &error) {
+        return refuse(error.userMessage());
+    }
+    return writeAllOrNothing(transaction, Commit::Now, [&] {
+        db::exec(transaction, QStringLiteral("DELETE FROM FIRMA WHERE FKOD=:FK"),
+                 {{QStringLiteral("FK"), fkod}});
+    });
+}
+
+Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit)
+{
+    if (card.value(QStringLiteral("FIRMA")).toString().trimmed().isEmpty())
+        return refuse(QStringLiteral("DİKKAT! Cari Hesap Adı Boş Olamaz.."), QStringLiteral("FIRMA"));
+    return writeAllOrNothing(transaction, commit, [&] {
+        if (mode == CardMode::Add) {
+            insertNumberedCard(transaction, card, QStringLiteral("FKOD"));
+        } else {
+            card.post();
+            card.applyUpdates();
+        }
+    });
+}
+
+ActivityResult addActivity(db::Transaction &transaction, const QString &name, Commit commit)
+{
+    if (name.trimmed().isEmpty())
+        return {refuse(QStringLiteral("Dikkat! Faaliyet Giriniz.."), QStringLiteral("FAAL"))};
+    try {
+        if (db::scalar(transaction, QStringLiteral("SELECT COUNT(*) SAY FROM FAAL WHERE FAAL=:FA"),
+                       {{QStringLiteral("FA"), name}})
+                .toInt() > 0)
+            return {refuse(QStringLiteral("Dikkat! Bu Faaliyet Kayıtlıdır.."), QStringLiteral("FAAL"))};
+    } catch (const db::DbError &error) {
+        return {refuse(error.userMessage())};
+    }
+    ActivityResult result;
+    result.refusal = writeAllOrNothing(transaction, commit, [&] {
+        result.ftkod = insertWithHighestNumber(
+            transaction, QStringLiteral("FAAL"), QStringLiteral("FTKOD"), [&](qint64 number) {
+                db::exec(transaction,
+                         QStringLiteral("INSERT INTO FAAL (FTKOD, FAAL) VALUES (:FT, :FA)"),
+                         {{QStringLiteral("FT"), number}, {QStringLiteral("FA"), name}});
+            });
+    });
+    if (result.refusal)
+        result.ftkod = 0;
+    return result;
+}
+
+} // namespace definitions::firms

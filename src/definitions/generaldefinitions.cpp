@@ -1,0 +1,148 @@
+#include "definitions/generaldefinitions.h"
+
+#include "definitions/columns.h"
+
+#include "db/dberror.h"
+#include "db/transaction.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace definitions::general {
+
+bool isWorkingYear(const QString &text)
+{
+    if (text.size() != 4)
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+QString workingYearMessage()
+{
+    return QStringLiteral("DİKKAT! Çalışma Yılı 4 rakamdan oluşmalıdır..");
+}
+
+QString provincesSql()
+{
+    return QStringLiteral("SELECT * FROM IL");
+}
+
+QString districtsSql()
+{
+    return QStringLiteral("SELECT ILCEKOD,ILCE FROM ILCE WHERE ILKOD=:IK ORDER BY ILCE ");
+}
+
+QString logoFileFilter()
+{
+    return QStringLiteral("All (*.bmp *.ico);;Bitmaps (*.bmp);;Icons (*.ico)");
+}
+
+std::optional<QByteArray> logoFromFile(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return std::nullopt;
+    return bitmap;
+}
+
+QImage logoImage(const QByteArray &stored)
+{
+    QImage image;
+    if (!stored.isEmpty())
+        image.loadFromData(stored); // an unreadable logo stays an empty picture
+    return image;
+}
+
+Data::Data(db::Transaction &transaction)
+    : m_transaction(transaction),
+      m_settings(std::make_unique<SingleRowRecord>(transaction, QStringLiteral("TANIM"))),
+      m_notes(std::make_unique<SingleRowRecord>(transaction, QStringLiteral("TEKNOT"))),
+      m_articles(std::make_unique<ui::LineModel>()),
+      m_templates(std::make_unique<ui::LineModel>())
+{
+    m_articles->setTransaction(transaction);
+    m_articles->setTable(QStringLiteral("USUL"), {QStringLiteral("MADDE")});
+    m_articles->setBuffering(ui::LineModel::Buffering::Cached);
+    m_articles->setColumns({column(QStringLiteral("MADDE"), QStringLiteral("Madde"), 90),
+                            column(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 320)});
+
+    m_templates->setTransaction(transaction);
+    m_templates->setTable(QStringLiteral("ACKSAB"), {QStringLiteral("SABNO")});
+    m_templates->setBuffering(ui::LineModel::Buffering::Immediate);
+    m_templates->setColumns({column(QStringLiteral("SABNO"), QStringLiteral("No"), 50),
+                             column(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 250)});
+}
+
+Data::~Data() = default;
+
+void Data::open()
+{
+    m_settings->load();
+    m_notes->load();
+    m_articles->open();
+    m_templates->open();
+}
+
+Outcome Data::loadLogo(const QString &path)
+{
+    const std::optional<QByteArray> bitmap = logoFromFile(path);
+    if (!bitmap)
+        return refuse(QStringLiteral("DİKKAT! Seçilen dosya bir resim olarak okunamadı.."));
+    try {
+        if (!m_settings->setValue(QStringLiteral("LOGO"), *bitmap))
+            return refuse(QStringLiteral("DİKKAT! Kurum bilgileri bulunamadı.."));
+        m_settings->post();
+    } catch (const db::DbError &error) {
+        return refuse(error.userMessage());
+    } catch (const ui::RecordError &error) {
+        return refuse(error.message());
+    }
+    return std::nullopt;
+}
+
+void Data::clearLogo()
+{
+    m_settings->setValue(QStringLiteral("LOGO"), QVariant());
+}
+
+Outcome Data::save()
+{
+    // Posted rows stay in the transaction when a later step fails: the user's input is kept
+    // for the next "F5-Kayıt", and "F6-İptal" still undoes all of it.
+    try {
+        m_settings->post();
+        m_notes->post();
+        if (!m_templates->finishPending())
+            return refuse(QString());
+        if (!m_articles->applyUpdates())
+            return refuse(QString());
+        m_transaction.commitRetaining();
+        m_articles->commitUpdates();
+    } catch (const db::DbError &error) {
+        return refuse(error.userMessage());
+    } catch (const ui::RecordError &error) {
+        return refuse(error.message());
+    }
+    return std::nullopt;
+}
+
+void Data::cancel()
+{
+    m_settings->cancel();
+    m_notes->cancel();
+    m_templates->cancel();
+    m_articles->cancelUpdates();
+    m_transaction.rollbackRetaining();
+}
+
+} // namespace definitions::general

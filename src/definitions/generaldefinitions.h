@@ -1,0 +1,77 @@
+#pragma once
+
+#include "definitions/outcome.h"
+#include "definitions/singlerowrecord.h"
+
+#include "ui/linemodel.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+namespace db {
+class Transaction;
+}
+
+// The institution's settings (TANIM), procurement-method articles (USUL), offer-letter notes
+// (TEKNOT) and approval-text templates (ACKSAB), edited together in the main transaction.
+namespace definitions::general {
+
+// The working year: exactly four digits.
+bool isWorkingYear(const QString &text);
+// "DİKKAT! Çalışma Yılı 4 rakamdan oluşmalıdır.."
+QString workingYearMessage();
+
+// The province list ("SELECT * FROM IL") and the districts of a province ("SELECT
+// ILCEKOD,ILCE FROM ILCE" "WHERE ILKOD=:IK" "ORDER BY ILCE "), read again when the province
+// changes.
+QString provincesSql();
+QString districtsSql();
+
+// The logo dialog's filter: bitmaps and icons.
+QString logoFileFilter();
+// A picture file as the bitmap stored in TANIM.LOGO (icons are converted, so that every
+// stored logo reads back as a bitmap); nothing when the file is not a readable picture.
+std::optional<QByteArray> logoFromFile(const QString &path);
+// A stored logo as a picture; an empty picture when it cannot be read.
+QImage logoImage(const QByteArray &stored);
+
+// The data the general-definitions screen edits. All of it lives in the main transaction:
+// save() makes it durable together, cancel() undoes it together (a loaded logo and template
+// rows already posted included).
+class Data
+{
+public:
+    explicit Data(db::Transaction &transaction);
+    ~Data();
+
+    // Reads every part afresh (each activation). Throws db::DbError.
+    void open();
+
+    SingleRowRecord &settings() { return *m_settings; } // TANIM
+    SingleRowRecord &notes() { return *m_notes; }       // TEKNOT
+    ui::LineModel &articles() { return *m_articles; }   // USUL, cached until save
+    ui::LineModel &templates() { return *m_templates; } // ACKSAB, posted at once
+
+    // "Ekle": the picture goes into the settings row and is posted (not committed).
+    Outcome loadLogo(const QString &path);
+    // "Sil": empties the logo (the row is left in edit).
+    void clearLogo();
+
+    // "F5-Kayıt": posts what is being edited, applies the articles, commits. A refusal (a rule
+    // of a grid line, or the database) leaves everything as typed and nothing committed.
+    Outcome save();
+    // "F6-İptal": drops every edit and rolls the transaction back.
+    void cancel();
+
+private:
+    db::Transaction &m_transaction;
+    std::unique_ptr<SingleRowRecord> m_settings;
+    std::unique_ptr<SingleRowRecord> m_notes;
+    std::unique_ptr<ui::LineModel> m_articles;
+    std::unique_ptr<ui::LineModel> m_templates;
+};
+
+} // namespace definitions::general

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+namespace definitions {
+
+// A list's statement with its parameter values, as a grid model runs it. Values are always
+// parameters: search texts with quotes, "%" or "_" reach the database as typed.
+struct ListQuery
+{
+    QString sql;
+    QVariantMap params;
+};
+
+// Builds a list statement: the select, then each condition that applies joined with AND (the
+// first one after "WHERE"), then the order.
+class ListQueryBuilder
+{
+public:
+    explicit ListQueryBuilder(QString select) : m_sql(std::move(select)) {}
+
+    ListQueryBuilder &where(const QString &condition, const QString &name, const QVariant &value)
+    {
+        m_sql += (m_conditions++ == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                 condition;
+        m_params.insert(name, value);
+        return *this;
+    }
+    ListQuery orderBy(const QString &order) const
+    {
+        return {m_sql + QStringLiteral(" ORDER BY ") + order, m_params};
+    }
+
+private:
+    QString m_sql;
+    QVariantMap m_params;
+    int m_conditions = 0;
+};
+
+// "%" + text + "%": the search boxes find the text anywhere in the column.
+inline QString containing(const QString &text)
+{
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+} // namespace definitions

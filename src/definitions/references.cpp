@@ -1,0 +1,48 @@
+#include "definitions/references.h"
+
+#include "db/query.h"
+
+namespace definitions {
+
+namespace {
+
+int countWith(db::Transaction &transaction, const QList<Reference> &references,
+              const QVariant &value, const QString &comparison)
+{
+    int total = 0;
+    for (const Reference &reference : references) {
+        if (!columnExists(transaction, reference.table, reference.column))
+            continue;
+        // Table and column names come from the program's own lists, never from input.
+        const QString sql = QStringLiteral("select COUNT(*) SAY from %1 WHERE %2%3:K")
+                                .arg(reference.table, reference.column, comparison);
+        total += db::scalar(transaction, sql, {{QStringLiteral("K"), value}}).toInt();
+    }
+    return total;
+}
+
+} // namespace
+
+bool columnExists(db::Transaction &transaction, const QString &table, const QString &column)
+{
+    return db::scalar(transaction,
+                      QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+                                     "WHERE RDB$RELATION_NAME=:T AND RDB$FIELD_NAME=:C"),
+                      {{QStringLiteral("T"), table.toUpper()},
+                       {QStringLiteral("C"), column.toUpper()}})
+               .toInt() > 0;
+}
+
+int countReferences(db::Transaction &transaction, const QList<Reference> &references,
+                    const QVariant &value)
+{
+    return countWith(transaction, references, value, QStringLiteral("="));
+}
+
+int countReferencesLike(db::Transaction &transaction, const QList<Reference> &references,
+                        const QString &pattern)
+{
+    return countWith(transaction, references, pattern, QStringLiteral(" LIKE "));
+}
+
+} // namespace definitions
