@@ -30,7 +30,8 @@ int runCreateDatabaseCommand(const QStringList &arguments, QTextStream &out, QTe
             const QString text = arguments.at(++i);
             static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
             if (!fourDigits.match(text).hasMatch()) {
-                err << QStringLiteral("DİKKAT! Yıl dört haneli olmalıdır: %1").arg(text) << Qt::endl;
+                err << QStringLiteral("DİKKAT! Yıl dört haneli olmalıdır: %1").arg(text)
+                    << Qt::endl;
                 return 2;
             }
             year = text.toInt();

@@ -11,8 +11,10 @@ CsvTable parseCsv(const QString &text, const QString &fileName)
     qsizetype i = 0;
     int line = 1;
     auto fail = [&](const QString &what, int atLine) {
-        throw db::DbError(
-            QStringLiteral("Veri dosyası hatalı: %1, satır %2: %3").arg(fileName).arg(atLine).arg(what));
+        throw db::DbError(QStringLiteral("Veri dosyası hatalı: %1, satır %2: %3")
+                              .arg(fileName)
+                              .arg(atLine)
+                              .arg(what));
     };
 
     while (i < n) {

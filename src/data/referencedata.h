@@ -15,7 +15,7 @@ struct ReferenceTable
 {
     struct Column
     {
-        QString name;         // CSV column and table column of the same name
+        QString name;          // CSV column and table column of the same name
         bool scramble = false; // stored through core::SIFRELE (passwords)
     };
     QString table;

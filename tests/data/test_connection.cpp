@@ -35,8 +35,7 @@ TEST(Connection, ParameterLinesNameServerAndProtocolOnlyWithAServer)
 {
     EXPECT_EQ(data::connectionParameterLines({u""_s, u"/data"_s, u"2025"_s}, u"gizli"_s),
               (QStringList{u"DriverID=IB"_s, u"Database=/data/TSNR2025.GDB"_s,
-                           u"User_Name=SYSDBA"_s, u"Password=gizli"_s,
-                           u"CharacterSet=WIN1254"_s}));
+                           u"User_Name=SYSDBA"_s, u"Password=gizli"_s, u"CharacterSet=WIN1254"_s}));
     EXPECT_EQ(data::connectionParameterLines({u"host"_s, u"/data"_s, u"2025"_s}, u"gizli"_s),
               (QStringList{u"DriverID=IB"_s, u"Database=host:/data/TSNR2025.GDB"_s,
                            u"Server=host"_s, u"Protocol=TCPIP"_s, u"User_Name=SYSDBA"_s,

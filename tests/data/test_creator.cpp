@@ -41,8 +41,8 @@ TEST(CreateDatabase, CommandWritesTheYearFileAndRefusesToOverwriteIt)
     const QString folder = testsupport::uniqueTestPath(u"create"_s, {});
     const QString expected = QDir(folder).filePath(u"TSNR2031.GDB"_s);
 
-    const auto first = runCommand({u"--create-database"_s, u"--year"_s, u"2031"_s,
-                                   u"--folder"_s, folder});
+    const auto first =
+        runCommand({u"--create-database"_s, u"--year"_s, u"2031"_s, u"--folder"_s, folder});
     ASSERT_EQ(first.code, 0) << first.err.toStdString();
     EXPECT_TRUE(first.out.contains(QDir::toNativeSeparators(expected))) << first.out.toStdString();
     ASSERT_TRUE(QFileInfo::exists(expected));
@@ -63,8 +63,8 @@ TEST(CreateDatabase, CommandWritesTheYearFileAndRefusesToOverwriteIt)
         db::exec(tr, u"INSERT INTO GRUP(GKOD,GRUP) VALUES(77,'İşaret')"_s);
         tr.commit();
     }
-    const auto again = runCommand({u"--create-database"_s, u"--year"_s, u"2031"_s,
-                                   u"--folder"_s, folder});
+    const auto again =
+        runCommand({u"--create-database"_s, u"--year"_s, u"2031"_s, u"--folder"_s, folder});
     EXPECT_NE(again.code, 0);
     EXPECT_TRUE(again.err.contains(u"zaten var"_s)) << again.err.toStdString();
     EXPECT_THROW(data::createYearDatabase(folder, 2031), db::DbError);
@@ -72,8 +72,7 @@ TEST(CreateDatabase, CommandWritesTheYearFileAndRefusesToOverwriteIt)
         db::Database database;
         database.attach(testsupport::localParams(expected));
         db::Transaction tr(database);
-        EXPECT_EQ(db::scalar(tr, u"SELECT GRUP FROM GRUP WHERE GKOD=77"_s).toString(),
-                  u"İşaret"_s);
+        EXPECT_EQ(db::scalar(tr, u"SELECT GRUP FROM GRUP WHERE GKOD=77"_s).toString(), u"İşaret"_s);
     }
     QDir(folder).removeRecursively();
 }
@@ -93,8 +92,7 @@ TEST(CreateDatabase, CommandRefusesBadOptions)
     for (const auto &c : cases) {
         const auto result = runCommand(c.arguments);
         EXPECT_NE(result.code, 0) << c.arguments.join(u' ').toStdString();
-        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message)))
-            << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
     }
     EXPECT_TRUE(data::isCreateDatabaseCommand({u"--create-database"_s}));
     EXPECT_FALSE(data::isCreateDatabaseCommand({u"TAVO"_s, u"1234"_s}));
@@ -107,12 +105,12 @@ TEST(CreateDatabase, AMissingFolderOnAnUnwritablePathIsAClearError)
 
 TEST(SqlScript, SplitsOnSemicolonsOutsideLiteralsAndComments)
 {
-    const QStringList statements = data::splitSqlScript(
-        u"-- a comment; with a semicolon\n"
-        "CREATE TABLE A (X VARCHAR(5)); /* block; comment */\n"
-        "INSERT INTO A VALUES('a;b''c');\n"
-        "\n;\n"
-        "SELECT \"X;\" FROM A"_s);
+    const QStringList statements =
+        data::splitSqlScript(u"-- a comment; with a semicolon\n"
+                             "CREATE TABLE A (X VARCHAR(5)); /* block; comment */\n"
+                             "INSERT INTO A VALUES('a;b''c');\n"
+                             "\n;\n"
+                             "SELECT \"X;\" FROM A"_s);
     ASSERT_EQ(statements.size(), 3);
     EXPECT_EQ(statements.at(0), u"CREATE TABLE A (X VARCHAR(5))"_s);
     EXPECT_EQ(statements.at(1), u"INSERT INTO A VALUES('a;b''c')"_s);

@@ -67,9 +67,9 @@ TEST(DataModule, BadConnectionsEndInADbErrorAndLeaveItClosed)
 {
     const QString missing = testsupport::uniqueTestPath(u"yok"_s);
     const QString cases[] = {
-        missing,                                     // no such file
+        missing,                                                // no such file
         testsupport::testFolder() + u"/yok/yok/TSNR2025.GDB"_s, // no such folder
-        u"127.0.0.1/1:/data/TSNR2025.GDB"_s,         // no server listening there
+        u"127.0.0.1/1:/data/TSNR2025.GDB"_s,                    // no server listening there
     };
     for (const QString &path : cases) {
         data::DM dm;
@@ -90,8 +90,9 @@ TEST(DataModule, ReadsTheAccountingDatabaseReadOnly)
     testsupport::TestDm t;
     // See test_support.cpp for the accounting fixture; here only the connection itself.
     EXPECT_FALSE(t.dm().isAccountingOpen());
-    EXPECT_THROW(t.dm().openAccounting(testsupport::localParams(testsupport::uniqueTestPath(u"m"_s))),
-                 db::DbError);
+    EXPECT_THROW(
+        t.dm().openAccounting(testsupport::localParams(testsupport::uniqueTestPath(u"m"_s))),
+        db::DbError);
     EXPECT_FALSE(t.dm().isAccountingOpen());
 }
 

@@ -62,9 +62,9 @@ TEST_F(ReferenceData, InstitutionSettingsRow)
                        {{u"B"_s, q.field(u"AMKOD"_s).toString()}}));
     EXPECT_TRUE(exists("SELECT COUNT(*) FROM AMBAR WHERE AKOD=:A",
                        {{u"A"_s, q.field(u"AKAKOD"_s).toString()}}));
-    EXPECT_TRUE(exists("SELECT COUNT(*) FROM ILCE WHERE ILCEKOD=:ILCE AND ILKOD=:IL",
-                       {{u"ILCE"_s, q.field(u"ILCEKD"_s).toString()},
-                        {u"IL"_s, q.field(u"ILKOD"_s).toString()}}));
+    EXPECT_TRUE(exists(
+        "SELECT COUNT(*) FROM ILCE WHERE ILCEKOD=:ILCE AND ILKOD=:IL",
+        {{u"ILCE"_s, q.field(u"ILCEKD"_s).toString()}, {u"IL"_s, q.field(u"ILKOD"_s).toString()}}));
 }
 
 TEST_F(ReferenceData, AdministratorWithScrambledPasswordAndAllRights)
@@ -79,7 +79,8 @@ TEST_F(ReferenceData, AdministratorWithScrambledPasswordAndAllRights)
     EXPECT_EQ(core::SIFRELE(u"2"_s, stored), u"1234"_s);
     EXPECT_EQ(core::SIFRELE(u"1"_s, u"1234"_s), stored);
 
-    const QSet<int> sections{1, 2, 3, 4, 11, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 35};
+    const QSet<int> sections{1,  2,  3,  4,  11, 21, 22, 23, 24, 25,
+                             26, 27, 28, 29, 31, 32, 33, 34, 35};
     QSet<int> granted;
     db::Query r(tr(), u"SELECT KOD, G, K, D, S FROM RIGHTS WHERE HNO=1"_s);
     for (r.open(); !r.eof(); r.next()) {
@@ -98,8 +99,8 @@ TEST_F(ReferenceData, TransactionTypesUnitsWarehouseAndArticles)
     EXPECT_GE(count(tr(), u"SELECT COUNT(*) FROM CESIT WHERE TUR='Ç'"_s), 4);
     EXPECT_EQ(count(tr(), u"SELECT COUNT(*) FROM CESIT WHERE TUR NOT IN ('G','Ç')"_s), 0);
 
-    EXPECT_EQ(count(tr(), u"SELECT COUNT(*) FROM OLCU WHERE OLCU IN ('Adet','Kg','Takım','Çift')"_s),
-              4);
+    EXPECT_EQ(
+        count(tr(), u"SELECT COUNT(*) FROM OLCU WHERE OLCU IN ('Adet','Kg','Takım','Çift')"_s), 4);
     EXPECT_EQ(count(tr(), u"SELECT COUNT(*) FROM AMBAR"_s), 1);
 
     QStringList articles;
@@ -138,7 +139,7 @@ TEST_F(ReferenceData, AccountPlanAndBudgetCodeNames)
     for (const QString &main : {u"150"_s, u"253"_s, u"254"_s, u"255"_s})
         EXPECT_EQ(db::scalar(tr(), u"SELECT COUNT(*) FROM HPLAN WHERE HKOD LIKE :K"_s,
                              {{u"K"_s, QString(main + u".%"_s)}})
-                      .toInt() > 3,
+                          .toInt() > 3,
                   true)
             << main.toStdString();
     EXPECT_EQ(db::scalar(tr(), u"SELECT ACIK FROM HPLAN WHERE HKOD='150.01'"_s).toString(),
@@ -152,10 +153,10 @@ TEST_F(ReferenceData, AccountPlanAndBudgetCodeNames)
     expectHierarchy(tr(), u"SELECT FKOD FROM FNKKOD"_s,
                     QRegularExpression(u"^[0-9]{2}(\\.[0-9](\\.[0-9](\\.[0-9]{2})?)?)?$"_s));
     for (const QString &first : {u"03"_s, u"05"_s, u"06"_s})
-        EXPECT_EQ(db::scalar(tr(), u"SELECT COUNT(*) FROM EKNKOD WHERE EKOD=:E"_s,
-                             {{u"E"_s, first}})
-                      .toInt(),
-                  1);
+        EXPECT_EQ(
+            db::scalar(tr(), u"SELECT COUNT(*) FROM EKNKOD WHERE EKOD=:E"_s, {{u"E"_s, first}})
+                .toInt(),
+            1);
 }
 
 } // namespace

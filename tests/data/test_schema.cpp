@@ -117,10 +117,9 @@ const char *const kExpectedTables[] = {
     "FNKKOD: FKOD VARCHAR(11), ACIK VARCHAR(100)",
 };
 
-const char *const kGenerators[] = {"GEN_SKOD",   "GEN_BDKOD",  "GEN_ONKAYNO",
-                                   "GEN_SKAYNO", "GEN_TKAYNO", "GEN_TFISNO",
-                                   "GEN_THARNO", "GEN_SICIL",  "GEN_ISKAYNO",
-                                   "GEN_ISHARNO"};
+const char *const kGenerators[] = {"GEN_SKOD",    "GEN_BDKOD",  "GEN_ONKAYNO", "GEN_SKAYNO",
+                                   "GEN_TKAYNO",  "GEN_TFISNO", "GEN_THARNO",  "GEN_SICIL",
+                                   "GEN_ISKAYNO", "GEN_ISHARNO"};
 
 // TABLE -> COLUMN -> type, from the list above.
 QMap<QString, QMap<QString, QString>> expectedColumns()
@@ -131,7 +130,8 @@ QMap<QString, QMap<QString, QString>> expectedColumns()
         const qsizetype colon = text.indexOf(u':');
         QMap<QString, QString> &columns = tables[text.left(colon)];
         // Split on commas that are not inside NUMERIC(18,4).
-        static const QRegularExpression item(QStringLiteral("\\s*([A-Z0-9_]+) ([^,(]+(?:\\([0-9,]+\\))?)"));
+        static const QRegularExpression item(
+            QStringLiteral("\\s*([A-Z0-9_]+) ([^,(]+(?:\\([0-9,]+\\))?)"));
         auto it = item.globalMatch(text.mid(colon + 1));
         while (it.hasNext()) {
             const auto m = it.next();
@@ -153,8 +153,9 @@ QString typeText(const db::Query &q)
             return QStringLiteral("NUMERIC(%1,%2)")
                 .arg(q.field(u"FPREC"_s).toInt())
                 .arg(-q.field(u"FSCALE"_s).toInt());
-        return type == 7 ? QStringLiteral("SMALLINT")
-                         : type == 8 ? QStringLiteral("INTEGER") : QStringLiteral("BIGINT");
+        return type == 7   ? QStringLiteral("SMALLINT")
+               : type == 8 ? QStringLiteral("INTEGER")
+                           : QStringLiteral("BIGINT");
     case 27:
         return QStringLiteral("DOUBLE PRECISION");
     case 12:
@@ -216,10 +217,10 @@ TEST(Schema, EveryTableAndColumnHasItsTypeAndWidth)
 TEST(Schema, TheDatabaseDefaultCharacterSetIsWin1254)
 {
     testsupport::TestDatabase t;
-    EXPECT_EQ(db::scalar(t.transaction(),
-                         u"SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE"_s)
-                  .toString(),
-              u"WIN1254"_s);
+    EXPECT_EQ(
+        db::scalar(t.transaction(), u"SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE"_s)
+            .toString(),
+        u"WIN1254"_s);
 }
 
 TEST(Schema, EveryGeneratorAdvancesByOne)

@@ -76,8 +76,8 @@ TEST_P(AccountingLayouts, FixtureRowsAreReadThroughTheAccountingConnection)
 {
     using Layout = testsupport::AccountingFixture::Layout;
     testsupport::AccountingFixture muh(GetParam(), 2025);
-    EXPECT_TRUE(muh.path().endsWith(GetParam() == Layout::PerYear ? u"MRVT2025.GDB"_s
-                                                                  : u"MERVANTO.GDB"_s));
+    EXPECT_TRUE(
+        muh.path().endsWith(GetParam() == Layout::PerYear ? u"MRVT2025.GDB"_s : u"MERVANTO.GDB"_s));
     muh.addBudgetLine(7, u"46.01.00.01"_s, u"01.3.9.00"_s, u"2"_s, u"03.2.1.01"_s, 10000);
     muh.addEconomicName(u"03.2.1.01"_s, u"Kırtasiye Alımları"_s);
     muh.addFunctionalName(u"01.3.9.00"_s, u"Diğer Genel Hizmetler"_s);
@@ -94,17 +94,18 @@ TEST_P(AccountingLayouts, FixtureRowsAreReadThroughTheAccountingConnection)
     const QString year = GetParam() == Layout::AllYears ? u" AND YIL=2025"_s : QString();
     EXPECT_EQ(db::scalar(tr, u"SELECT ODENEK FROM GIDBUT WHERE KAYNO=7"_s + year).toDouble(),
               10000.0);
-    EXPECT_EQ(db::scalar(tr, u"SELECT SUM(BORC) FROM MUHHAR WHERE BKAYNO=7 AND HKOD LIKE '830%'"_s + year)
-                  .toDouble(),
-              1234.5678);
+    EXPECT_EQ(
+        db::scalar(tr, u"SELECT SUM(BORC) FROM MUHHAR WHERE BKAYNO=7 AND HKOD LIKE '830%'"_s + year)
+            .toDouble(),
+        1234.5678);
     EXPECT_EQ(db::scalar(tr, u"SELECT TUTAR FROM AKHAR WHERE ALAN=7"_s + year).toDouble(), 250.5);
     EXPECT_EQ(db::scalar(tr, u"SELECT BIRIM FROM BIRIM WHERE BKOD='01'"_s + year).toString(),
               u"Yazı İşleri Müdürlüğü"_s);
     EXPECT_EQ(db::scalar(tr, u"SELECT ACIK FROM EKACIK WHERE EKOD='03.2.1.01'"_s).toString(),
               u"Kırtasiye alımlarına ilişkin giderler."_s);
-    EXPECT_EQ(db::scalar(tr, u"SELECT COUNT(*) FROM EKNKOD E JOIN GIDBUT G ON(E.EKOD=G.EKOD)"_s)
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        db::scalar(tr, u"SELECT COUNT(*) FROM EKNKOD E JOIN GIDBUT G ON(E.EKOD=G.EKOD)"_s).toInt(),
+        1);
     // The program never writes there: the accounting transaction is read-only.
     EXPECT_THROW(db::exec(tr, u"DELETE FROM GIDBUT"_s), db::DbError);
     t.dm().closeAccounting();

@@ -23,9 +23,9 @@ AccountingFixture::AccountingFixture(Layout layout, int year)
     : m_layout(layout), m_year(year), m_folder(uniqueTestPath(QStringLiteral("muhasebe"), {}))
 {
     QDir().mkpath(m_folder);
-    m_path = QDir(m_folder).filePath(layout == Layout::PerYear
-                                         ? QStringLiteral("MRVT%1.GDB").arg(year)
-                                         : QStringLiteral("MERVANTO.GDB"));
+    m_path =
+        QDir(m_folder).filePath(layout == Layout::PerYear ? QStringLiteral("MRVT%1.GDB").arg(year)
+                                                          : QStringLiteral("MERVANTO.GDB"));
     m_database = std::make_unique<db::Database>();
     m_database->create(params(), QStringLiteral("WIN1254"));
     {
@@ -94,22 +94,26 @@ void AccountingFixture::addBudgetLine(int kayno, const QString &kkod, const QStr
 
 void AccountingFixture::addEconomicName(const QString &ekod, const QString &acik)
 {
-    addRow(QStringLiteral("EKNKOD"), {{QStringLiteral("EKOD"), ekod}, {QStringLiteral("ACIK"), acik}});
+    addRow(QStringLiteral("EKNKOD"),
+           {{QStringLiteral("EKOD"), ekod}, {QStringLiteral("ACIK"), acik}});
 }
 
 void AccountingFixture::addFunctionalName(const QString &fkod, const QString &acik)
 {
-    addRow(QStringLiteral("FNKKOD"), {{QStringLiteral("FKOD"), fkod}, {QStringLiteral("ACIK"), acik}});
+    addRow(QStringLiteral("FNKKOD"),
+           {{QStringLiteral("FKOD"), fkod}, {QStringLiteral("ACIK"), acik}});
 }
 
 void AccountingFixture::addExplanation(const QString &ekod, const QString &text)
 {
-    addRow(QStringLiteral("EKACIK"), {{QStringLiteral("EKOD"), ekod}, {QStringLiteral("ACIK"), text}});
+    addRow(QStringLiteral("EKACIK"),
+           {{QStringLiteral("EKOD"), ekod}, {QStringLiteral("ACIK"), text}});
 }
 
 void AccountingFixture::addUnit(const QString &bkod, const QString &birim)
 {
-    addRow(QStringLiteral("BIRIM"), {{QStringLiteral("BKOD"), bkod}, {QStringLiteral("BIRIM"), birim}});
+    addRow(QStringLiteral("BIRIM"),
+           {{QStringLiteral("BKOD"), bkod}, {QStringLiteral("BIRIM"), birim}});
 }
 
 void AccountingFixture::addAllowanceMovement(const QString &kind, int alan, int veren, double tutar)

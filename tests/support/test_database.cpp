@@ -55,8 +55,8 @@ QString templateDatabasePath()
     if (!QFileInfo::exists(path)) {
         // Build under a name of our own, then move it into place in one step, so that another
         // test process never copies a half-built file.
-        const QString temporary = uniqueTestPath(QStringLiteral("korvelika_template_building"),
-                                                 QStringLiteral(".tmp"));
+        const QString temporary =
+            uniqueTestPath(QStringLiteral("korvelika_template_building"), QStringLiteral(".tmp"));
         data::createDatabaseFile(temporary, localParams(temporary));
         if (!QFile::rename(temporary, path)) {
             QFile::remove(temporary);
@@ -85,7 +85,8 @@ DatabaseCopy::~DatabaseCopy()
 TestDatabase::TestDatabase() : m_database(std::make_unique<db::Database>())
 {
     m_database->attach(m_copy.params());
-    m_transaction = std::make_unique<db::Transaction>(*m_database, data::DM::mainTransactionOptions());
+    m_transaction =
+        std::make_unique<db::Transaction>(*m_database, data::DM::mainTransactionOptions());
     m_transaction->start();
 }
 
@@ -127,9 +128,8 @@ void prepare(db::Transaction &transaction, const QString &sql)
     Firebird::IAttachment *attachment = impl->attachment();
     db::FbStatus status;
     const QByteArray text = positional.sql.toUtf8();
-    Firebird::IStatement *statement =
-        attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
-                            text.constData(), SQL_DIALECT_V6, 0);
+    Firebird::IStatement *statement = attachment->prepare(
+        status.get(), tra, static_cast<unsigned>(text.size()), text.constData(), SQL_DIALECT_V6, 0);
     status.check();
     statement->free(status.get());
     if (status.failed()) {
@@ -144,10 +144,9 @@ void prepare(db::Transaction &transaction, const QString &sql)
         prepare(transaction, sql);
         return ::testing::AssertionSuccess();
     } catch (const db::DbError &e) {
-        return ::testing::AssertionFailure()
-               << "Firebird refuses the statement:\n"
-               << sql.toStdString() << "\n"
-               << e.message().toStdString();
+        return ::testing::AssertionFailure() << "Firebird refuses the statement:\n"
+                                             << sql.toStdString() << "\n"
+                                             << e.message().toStdString();
     }
 }
 
