@@ -1,7 +1,8 @@
 -- KORVELIKA yearly database (TSNR<year>.GDB), schema version 19.002.
 --
--- Created with default character set WIN1254, so every text column stores Turkish letters in
--- one byte; the program itself connects with UTF8 and Firebird converts.
+-- Created with default character set WIN1254 (collation PXW_TURK, see below), so every text
+-- column stores Turkish letters in one byte; the program itself connects with UTF8 and Firebird
+-- converts.
 -- The creator runs the statements one by one, in order; a statement ends with ';' at the end
 -- of a line.
 --
@@ -18,6 +19,10 @@
 --     TISLEM.VERBDKOD, TASHAR.SICIL ...);
 --   * the program checks references itself before deleting a definition.
 -- Instead, every join column carries an index so that lists stay fast on a large year.
+
+-- Turkish alphabetical order for every text column that follows (Ç after C, ı before i, Ş after
+-- S ...), and Turkish upper/lower case (UPPER('i') = 'İ'). Equality stays exact.
+ALTER CHARACTER SET WIN1254 SET DEFAULT COLLATION PXW_TURK;
 
 -- ---------------------------------------------------------------------------------------------
 -- Institution settings, users, rights, audit trail

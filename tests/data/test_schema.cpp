@@ -182,11 +182,13 @@ TEST(Schema, EveryTableAndColumnHasItsTypeAndWidth)
                 u"SELECT TRIM(RF.RDB$RELATION_NAME) TNAME, TRIM(RF.RDB$FIELD_NAME) CNAME, "
                 "F.RDB$FIELD_TYPE FTYPE, F.RDB$FIELD_SUB_TYPE FSUB, F.RDB$FIELD_SCALE FSCALE, "
                 "F.RDB$FIELD_PRECISION FPREC, F.RDB$CHARACTER_LENGTH FCHARLEN, "
-                "TRIM(CS.RDB$CHARACTER_SET_NAME) CSNAME "
+                "TRIM(CS.RDB$CHARACTER_SET_NAME) CSNAME, TRIM(CO.RDB$COLLATION_NAME) CONAME "
                 "FROM RDB$RELATION_FIELDS RF "
                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME=RF.RDB$RELATION_NAME "
                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME=RF.RDB$FIELD_SOURCE "
                 "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID=F.RDB$CHARACTER_SET_ID "
+                "LEFT JOIN RDB$COLLATIONS CO ON CO.RDB$CHARACTER_SET_ID=F.RDB$CHARACTER_SET_ID "
+                "AND CO.RDB$COLLATION_ID=COALESCE(RF.RDB$COLLATION_ID,F.RDB$COLLATION_ID) "
                 "WHERE COALESCE(R.RDB$SYSTEM_FLAG,0)=0 AND R.RDB$VIEW_BLR IS NULL"_s);
     QMap<QString, QMap<QString, QString>> actual;
     for (q.open(); !q.eof(); q.next()) {
@@ -194,9 +196,12 @@ TEST(Schema, EveryTableAndColumnHasItsTypeAndWidth)
         const QString column = q.field(u"CNAME"_s).toString();
         actual[table].insert(column, typeText(q));
         const int type = q.field(u"FTYPE"_s).toInt();
-        if (type == 37 || (type == 261 && q.field(u"FSUB"_s).toInt() == 1))
+        if (type == 37 || (type == 261 && q.field(u"FSUB"_s).toInt() == 1)) {
             EXPECT_EQ(q.field(u"CSNAME"_s).toString(), u"WIN1254"_s)
                 << table.toStdString() << "." << column.toStdString();
+            EXPECT_EQ(q.field(u"CONAME"_s).toString(), u"PXW_TURK"_s)
+                << table.toStdString() << "." << column.toStdString();
+        }
     }
 
     const auto expected = expectedColumns();
@@ -221,6 +226,25 @@ TEST(Schema, TheDatabaseDefaultCharacterSetIsWin1254)
         db::scalar(t.transaction(), u"SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE"_s)
             .toString(),
         u"WIN1254"_s);
+}
+
+TEST(Schema, TextSortsAndUpperCasesInTurkish)
+{
+    testsupport::TestDatabase t;
+    QStringList names;
+    db::Query q(t.transaction(),
+                u"SELECT ILCE FROM ILCE WHERE ILKOD='06' AND (ILCE STARTING WITH 'B' OR "
+                "ILCE STARTING WITH 'Ç' OR ILCE STARTING WITH 'E') ORDER BY ILCE"_s);
+    for (q.open(); !q.eof(); q.next())
+        names << q.field(0).toString();
+    EXPECT_EQ(names, (QStringList{u"Bala"_s, u"Beypazarı"_s, u"Çamlıdere"_s, u"Çankaya"_s,
+                                  u"Çubuk"_s, u"Elmadağ"_s, u"Etimesgut"_s, u"Evren"_s}));
+    EXPECT_EQ(
+        db::scalar(t.transaction(), u"SELECT UPPER(ILADI) FROM IL WHERE ILKOD='35'"_s).toString(),
+        u"İZMİR"_s);
+    // Equality stays exact: a code differing only in case is another code.
+    EXPECT_EQ(db::scalar(t.transaction(), u"SELECT COUNT(*) FROM OLCU WHERE OLCU='adet'"_s).toInt(),
+              0);
 }
 
 TEST(Schema, EveryGeneratorAdvancesByOne)
