@@ -44,16 +44,16 @@ Report QRONLIST(std::shared_ptr<RowSource> rows, const QDate &date)
     addTable(
         header, report.detail(),
         {
-            {QStringLiteral("SAYI"), 16, field(QStringLiteral("SAYI"))},
+            {QStringLiteral("SAYI"), 12, field(QStringLiteral("SAYI"))},
             {QStringLiteral("TARİH"), 18, field(QStringLiteral("TARIH")).centre()},
-            {QStringLiteral("BİRİMİ"), 27, field(QStringLiteral("BIRIM")).wrap()},
-            {QStringLiteral("TANIM"), 44, field(QStringLiteral("ISTAN")).wrap()},
-            {QStringLiteral("YAKLAŞIK MALİYETİ"), 24,
+            {QStringLiteral("BİRİMİ"), 25, field(QStringLiteral("BIRIM")).wrap()},
+            {QStringLiteral("TANIM"), 43, field(QStringLiteral("ISTAN")).wrap()},
+            {QStringLiteral("YAKLAŞIK MALİYETİ"), 22,
              field(QStringLiteral("YAKMAL")).mask(QStringLiteral("#,0.00")).right()},
-            {QStringLiteral("ŞEKLİ"), 17, field(QStringLiteral("ISSEK")).words(kSekilWords)},
-            {QStringLiteral("TÜRÜ"), 19, field(QStringLiteral("ISTUR")).words(kTurWords).wrap()},
-            {QStringLiteral("DURUMU"), 14, field(QStringLiteral("DRM")).words(kDurumWords)},
-            {QStringLiteral("TAŞINIR"), 11, field(QStringLiteral("TSNR")).centre()},
+            {QStringLiteral("ŞEKLİ"), 18, field(QStringLiteral("ISSEK")).words(kSekilWords)},
+            {QStringLiteral("TÜRÜ"), 21, field(QStringLiteral("ISTUR")).words(kTurWords).wrap()},
+            {QStringLiteral("DURUMU"), 16, field(QStringLiteral("DRM")).words(kDurumWords)},
+            {QStringLiteral("TAŞINIR"), 15, field(QStringLiteral("TSNR")).centre()},
         },
         table);
 

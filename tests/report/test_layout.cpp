@@ -595,3 +595,37 @@ TEST(Layout, TenThousandRowsHoldOnlyTheirCompactPages)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Layout, PageFooterSitsAtTheBottomOfEveryPageAndItsHookMaySkipIt)
+{
+    Report report = listReport(numberedRows(120));
+    Band &footer = report.pageFooter();
+    footer.setHeight(8);
+    footer.add(pageNumber(QStringLiteral("- %1 -")).at(0, 2, report.contentWidth()).centre());
+    footer.beforePrint([](BandPrint &print) {
+        if (print.pageNumber() == 2)
+            print.skip();
+    });
+    const Document document = report.layout();
+    ASSERT_GE(document.pageCount(), 3);
+    for (int page = 0; page < document.pageCount(); ++page) {
+        const QRect content = document.page(page).setup.contentRect();
+        const QString mark = QStringLiteral("- %1 -").arg(page + 1);
+        const TextRun *run = findRun(document, page, mark);
+        if (page == 1) {
+            EXPECT_EQ(run, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(run) << page;
+        EXPECT_EQ(run->y, content.top() + content.height() - 80 + 20);
+        // The body ends above the footer.
+        for (const TextRun &other : document.page(page).runs) {
+            if (&other != run)
+                EXPECT_LE(other.y + other.height, content.top() + content.height() - 80);
+        }
+    }
+}
+
+} // namespace
