@@ -1,8 +1,19 @@
 #include "data/connection.h"
 
+#include "core/state.h"
+
 #include <QDir>
 
 namespace data {
+
+DatabaseLocation databaseLocation(const core::Ayar &ayar)
+{
+    DatabaseLocation location{ayar.SRV, ayar.YOL, ayar.YIL};
+    const QString prefix = ayar.SRV + u':';
+    if (!ayar.SRV.isEmpty() && location.folder.startsWith(prefix))
+        location.folder.remove(0, prefix.size());
+    return location;
+}
 
 QString databaseFileName(const QString &year)
 {

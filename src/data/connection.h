@@ -2,6 +2,10 @@
 
 #include "db/database.h"
 
+namespace core {
+struct Ayar;
+}
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +19,10 @@ struct DatabaseLocation
     QString folder;
     QString year;
 };
+
+// The location the workstation settings name: AYAR.SRV, AYAR.YOL, AYAR.YIL. A folder that
+// already carries the "SRV:" prefix (the connection routine puts it there) is taken without it.
+DatabaseLocation databaseLocation(const core::Ayar &ayar);
 
 // "TSNR" + year + ".GDB".
 QString databaseFileName(const QString &year);

@@ -1,5 +1,6 @@
 // Where the yearly database is and the connection's parameter lines.
 
+#include "core/state.h"
 #include "data/connection.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,20 @@ TEST(Connection, DatabasePathForLocalAndServerFolders)
         EXPECT_EQ(data::databasePath({c.server, c.folder, u"2025"_s}), c.expected)
             << c.server.toStdString() << " " << c.folder.toStdString();
     EXPECT_EQ(data::databaseFileName(u"2024"_s), u"TSNR2024.GDB"_s);
+}
+
+TEST(Connection, LocationFromTheWorkstationSettings)
+{
+    core::Ayar ayar;
+    ayar.SRV = u"srv"_s;
+    ayar.YOL = u"/data"_s;
+    ayar.YIL = u"2026"_s;
+    EXPECT_EQ(data::databasePath(data::databaseLocation(ayar)), u"srv:/data/TSNR2026.GDB"_s);
+    ayar.YOL = u"srv:/data"_s; // as the connection routine leaves it
+    EXPECT_EQ(data::databasePath(data::databaseLocation(ayar)), u"srv:/data/TSNR2026.GDB"_s);
+    ayar.SRV.clear();
+    ayar.YOL = u"C:\\DATA"_s;
+    EXPECT_EQ(data::databasePath(data::databaseLocation(ayar)), u"C:\\DATA\\TSNR2026.GDB"_s);
 }
 
 TEST(Connection, ParameterLinesNameServerAndProtocolOnlyWithAServer)

@@ -7,7 +7,7 @@
 #include "db/sqlparameters.h"
 #include "db/transaction_p.h"
 
-#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +41,18 @@ db::ConnectionParams localParams(const QString &path)
     return params;
 }
 
+// Half-built templates of test processes that were killed while building.
+static void removeAbandonedBuilds()
+{
+    const QDir folder(testFolder());
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-30 * 60);
+    for (const QFileInfo &file :
+         folder.entryInfoList({QStringLiteral("korvelika_template_building_*.tmp")}, QDir::Files)) {
+        if (file.lastModified() < before)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 QString templateDatabasePath()
 {
     static QMutex mutex;
@@ -53,6 +65,7 @@ QString templateDatabasePath()
     const QString path =
         QDir(testFolder()).filePath(QStringLiteral("korvelika_template_%1.fdb").arg(fingerprint));
     if (!QFileInfo::exists(path)) {
+        removeAbandonedBuilds();
         // Build under a name of our own, then move it into place in one step, so that another
         // test process never copies a half-built file.
         const QString temporary =
