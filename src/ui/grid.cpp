@@ -1,0 +1,310 @@
+#include "ui/grid.h"
+
+#include "ui/griddelegate.h"
+#include "ui/gridguard.h"
+#include "ui/gridmodel.h"
+#include "ui/linemodel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolButton>
+
+namespace ui {
+
+Grid::Grid(QWidget *parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setItemDelegate(new GridDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+
+    m_ellipsis = new QToolButton(viewport());
+    m_ellipsis->setObjectName(QStringLiteral("ellipsisButton"));
+    m_ellipsis->setText(QStringLiteral("..."));
+    m_ellipsis->setFocusPolicy(Qt::NoFocus);
+    m_ellipsis->hide();
+    connect(m_ellipsis, &QToolButton::clicked, this, [this] { pressEllipsis(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEllipsis(); });
+}
+
+Grid::~Grid() = default;
+
+LineModel *Grid::lines() const
+{
+    return qobject_cast<LineModel *>(m_model.data());
+}
+
+void Grid::setGridModel(GridModel *model)
+{
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    setModel(model);
+    if (!model)
+        return;
+    connect(model, &GridModel::currentRowChanged, this, &Grid::followModel);
+    connect(model, &GridModel::columnsChanged, this, &Grid::applyColumns);
+    connect(model, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { placeEllipsis(); });
+    if (lines()) {
+        setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                        | QAbstractItemView::EditKeyPressed
+                        | QAbstractItemView::SelectedClicked);
+    } else {
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    applyColumns();
+    followModel(model->currentRow());
+}
+
+void Grid::applyColumns()
+{
+    if (!m_model)
+        return;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const GridColumn &column = m_model->column(c);
+        if (column.width > 0)
+            setColumnWidth(c, column.width);
+        setColumnHidden(c, column.hidden);
+    }
+    placeEllipsis();
+}
+
+void Grid::setTitleVisible(bool visible)
+{
+    horizontalHeader()->setVisible(visible);
+}
+
+void Grid::setPopupMenu(QMenu *menu)
+{
+    if (!m_popup) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+            if (m_popup)
+                m_popup->popup(viewport()->mapToGlobal(pos));
+        });
+    }
+    m_popup = menu;
+}
+
+int Grid::currentRowIndex() const
+{
+    return m_model ? m_model->currentRow() : -1;
+}
+
+QString Grid::currentField() const
+{
+    const QModelIndex index = currentIndex();
+    return m_model && index.isValid() ? m_model->column(index.column()).field : QString();
+}
+
+void Grid::setCurrentField(const QString &field)
+{
+    if (!m_model || m_model->currentRow() < 0)
+        return;
+    const int column = m_model->columnOf(field);
+    if (column >= 0)
+        setCurrentIndex(m_model->index(m_model->currentRow(), column));
+}
+
+void Grid::followModel(int row)
+{
+    if (!m_model || !selectionModel())
+        return;
+    m_following = true;
+    if (row < 0) {
+        selectionModel()->clearCurrentIndex();
+        selectionModel()->clearSelection();
+    } else {
+        int column = currentIndex().isValid() ? currentIndex().column() : -1;
+        if (column < 0 || isColumnHidden(column)) {
+            column = 0;
+            while (column < m_model->columnCount() - 1 && isColumnHidden(column))
+                ++column;
+        }
+        const QModelIndex index = m_model->index(row, column);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                     | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    m_following = false;
+    placeEllipsis();
+}
+
+void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous); // commits an open cell editor
+    if (!m_following && m_model && current.isValid() && current.row() != m_model->currentRow()) {
+        const int target = current.row();
+        if (!guarded([&] { return m_model->setCurrentRow(target); }))
+            followModel(m_model->currentRow()); // the line refused to be left
+    }
+    placeEllipsis();
+}
+
+void Grid::closeCellEditor(bool commit)
+{
+    QWidget *editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    if (commit)
+        commitData(editor);
+    closeEditor(editor, commit ? QAbstractItemDelegate::NoHint
+                               : QAbstractItemDelegate::RevertModelCache);
+}
+
+bool Grid::appendLine()
+{
+    LineModel *model = lines();
+    closeCellEditor(true);
+    // Down on a new line nobody touched stays there, as the original's grid did.
+    if (model->isInserting() && !model->isModified()
+        && model->currentRow() == model->rowCount() - 1)
+        return false;
+    return guarded([&] { return model->append(); });
+}
+
+bool Grid::insertLine()
+{
+    LineModel *model = lines();
+    closeCellEditor(true);
+    return guarded([&] { return model->insert(); });
+}
+
+bool Grid::pressEllipsis()
+{
+    LineModel *model = lines();
+    const QModelIndex index = currentIndex();
+    if (!model || !model->isEditable() || !index.isValid() || !model->hasEllipsis(index.column()))
+        return false;
+    closeCellEditor(true);
+    const QString field = model->column(index.column()).field;
+    const int row = index.row();
+    return guarded([&] { return model->pressEllipsis(row, field); });
+}
+
+void Grid::keyPressEvent(QKeyEvent *event)
+{
+    LineModel *model = lines();
+    const bool editable = model && model->isEditable();
+    const bool plain = event->modifiers() == Qt::NoModifier
+                       || event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Down:
+        if (editable && plain && currentIndex().row() >= model->rowCount() - 1) {
+            appendLine();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Insert:
+        if (editable && plain) {
+            insertLine();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (model && model->isEditing()) {
+            closeCellEditor(false);
+            model->cancel();
+            event->accept();
+            return;
+        }
+        event->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (editable && (event->modifiers() & Qt::ControlModifier)) {
+            pressEllipsis();
+            event->accept();
+            return;
+        }
+        if (!model) {
+            if (m_model && m_model->currentRow() >= 0)
+                Q_EMIT enterPressed(m_model->currentRow());
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        // Typing into an empty editable grid begins its first line.
+        if (editable && model->rowCount() == 0 && !event->text().isEmpty()
+            && event->text().at(0).isPrint()) {
+            if (appendLine())
+                edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event);
+            return;
+        }
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool Grid::event(QEvent *event)
+{
+    // Esc cancels the line being edited here instead of reaching the screen's Esc command.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        LineModel *model = lines();
+        if (key->key() == Qt::Key_Escape && model && model->isEditing()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableView::mouseDoubleClickEvent(event);
+    if (index.isValid() && m_model)
+        Q_EMIT rowDoubleClicked(index.row(), m_model->column(index.column()).field);
+}
+
+void Grid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    placeEllipsis();
+}
+
+void Grid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placeEllipsis();
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeEllipsis();
+}
+
+void Grid::placeEllipsis()
+{
+    if (!m_ellipsis)
+        return;
+    LineModel *model = lines();
+    const QModelIndex index = currentIndex();
+    if (!model || !model->isEditable() || !index.isValid() || !model->hasEllipsis(index.column())
+        || isColumnHidden(index.column())) {
+        m_ellipsis->hide();
+        return;
+    }
+    const QRect cell = visualRect(index);
+    if (cell.isEmpty()) {
+        m_ellipsis->hide();
+        return;
+    }
+    const int width = std::min(cell.height(), 22);
+    m_ellipsis->setGeometry(cell.right() - width + 1, cell.top(), width, cell.height());
+    m_ellipsis->show();
+    m_ellipsis->raise();
+}
+
+} // namespace ui
