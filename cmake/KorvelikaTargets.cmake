@@ -45,6 +45,6 @@ function(korvelika_test name)
   korvelika_compile_options(test_${name})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVELIKA_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;KORVELIKA_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp"
     DISCOVERY_TIMEOUT 60)
 endfunction()
