@@ -1,23 +1,26 @@
 #include "budget/accountinglink.h"
 
 #include "core/state.h"
-#include "db/database.h"
+#include "data/dm.h"
 #include "db/dberror.h"
-#include "db/transaction.h"
 
 #include <utility>
 
 namespace budget {
 
-AccountingLink::AccountingLink(db::Database &connection, db::Transaction &transaction,
-                               QString password)
-    : m_connection(connection), m_transaction(transaction), m_password(std::move(password))
+AccountingLink::AccountingLink(data::DM &dm, QString password)
+    : m_dm(dm), m_password(std::move(password))
 {
 }
 
 bool AccountingLink::isConnected() const
 {
-    return m_connection.isAttached();
+    return m_dm.isAccountingOpen();
+}
+
+db::Transaction &AccountingLink::transaction() const
+{
+    return m_dm.FDTMUH();
 }
 
 bool AccountingLink::open()
@@ -26,19 +29,15 @@ bool AccountingLink::open()
     m_layoutCode = settings.layoutCode();
     m_inUse = false;
     try {
-        if (m_transaction.isActive())
-            m_transaction.rollback();
-        if (m_connection.isAttached())
-            m_connection.detach();
+        m_dm.closeAccounting();
         const auto params = accountingConnectionParams(settings, core::ayar().YIL, m_password);
         if (!params)
             return false;
-        m_connection.attach(*params);
-        m_transaction.start();
+        m_dm.openAccounting(*params);
+        m_dm.FDTMUH().start();
     } catch (const db::DbError &) {
         try {
-            if (m_connection.isAttached())
-                m_connection.detach();
+            m_dm.closeAccounting();
         } catch (const db::DbError &) {
         }
         return false;

@@ -4,22 +4,26 @@
 
 #include <QString>
 
+namespace data {
+class DM;
+}
 namespace db {
-class Database;
 class Transaction;
-} // namespace db
+}
 
 namespace budget {
 
-// The second connection, to the accounting program's database, read by the budget screens.
-// It is opened on the first showing of the budget list and then kept until the program ends; a
-// failed open leaves it closed, and the next showing tries again with the settings read anew.
+// The second connection, to the accounting program's database (the data module's IBMUH with
+// its read-only transaction FDTMUH), read by the budget screens. It is opened on the first
+// showing of the budget list and then kept until the program ends; a failed open leaves it
+// closed, and the next showing tries again with the settings read anew.
+//
+// One link serves the whole run: the shell makes it over data::dm() with the installation's
+// database password and hands it to the budget list.
 class AccountingLink
 {
 public:
-    // `connection` and `transaction` are the data module's IBMUH and FDTMUH; `password` is the
-    // installation's database password.
-    AccountingLink(db::Database &connection, db::Transaction &transaction, QString password);
+    AccountingLink(data::DM &dm, QString password);
 
     // Reads the settings, attaches with the parameters of their layout and starts the
     // transaction. False on any failure (missing or wrong settings, unreachable server,
@@ -33,11 +37,10 @@ public:
     QString layoutCode() const { return m_layoutCode; }
     Layout layout() const { return layoutFromCode(m_layoutCode); }
 
-    db::Transaction &transaction() const { return m_transaction; }
+    db::Transaction &transaction() const;
 
 private:
-    db::Database &m_connection;
-    db::Transaction &m_transaction;
+    data::DM &m_dm;
     QString m_password;
     QString m_layoutCode;
     bool m_inUse = false;

@@ -1,24 +1,20 @@
 #pragma once
 
 #include "budget/accountingsettings.h"
-#include "db/database.h"
 #include "db/transaction.h"
+#include "support/accounting_fixture.h"
+#include "support/test_database.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 // The working year of the sample; layout "2" also holds rows of the year before, which must
 // never count.
 inline const QString kSampleYear = QStringLiteral("2025");
 inline const QString kOtherYear = QStringLiteral("2024");
 
-// A fresh, empty folder under $KORVELIKA_TEST_TMP.
-QString freshTestFolder();
-
-// An accounting database of one layout, in its own folder, under the name that layout gives it
-// (MRVT2025.GDB or MERVANTO.GDB), holding the sample budget below, attached with a transaction.
+// An accounting database of one layout made by the accounting fixture, in its own folder, under
+// the name that layout gives it (MRVT2025.GDB or MERVANTO.GDB), holding the sample budget below.
 //
 // Lines (KAYNO: KKOD / FKOD / FTIP / EKOD, ODENEK):
 //   1: 46.01.31.01 / 01.3.9.00 / 2 / 03.2.1.01  10 000
@@ -34,14 +30,12 @@ QString freshTestFolder();
 // MÜDÜRLÜĞÜ" in the working year (layout "2" has 01 and 02 in the year before).
 struct SampleAccounting
 {
-    SampleAccounting(budget::Layout layout);
-    ~SampleAccounting();
+    explicit SampleAccounting(budget::Layout layout);
 
     budget::Layout layout;
-    QString folder; // the "YOL" setting
-    QString path;
-    db::Database database;
-    std::unique_ptr<db::Transaction> transaction;
+    testsupport::AccountingFixture fixture;
+    const QString &folder() const { return fixture.folder(); }
+    db::Transaction &transaction() { return fixture.transaction(); }
 
     // The settings that lead to this database (VTSM "1" or "2", no server).
     budget::AccountingSettings settings() const;
@@ -52,16 +46,12 @@ struct SampleAccounting
 // The layout code of a layout ("1" or "2").
 QString layoutCode(budget::Layout layout);
 
-// The program's own yearly database, with its GIDBUT (the copy of the budget lines) and the
-// main transaction.
+// The program's own yearly database (a copy of the test template), with its GIDBUT, the copy of
+// the budget lines.
 struct SampleProgram
 {
-    SampleProgram();
-    ~SampleProgram();
-
-    QString path;
-    db::Database database;
-    std::unique_ptr<db::Transaction> transaction;
+    testsupport::TestDatabase database;
+    db::Transaction &transaction() { return database.transaction(); }
 
     // GIDBUT as another workstation sees it (committed rows only):
     // "KAYNO:KKOD/FKOD/FTIP/EKOD=ODENEK" in KAYNO order.

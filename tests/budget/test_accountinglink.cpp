@@ -5,6 +5,7 @@
 #include "budget_sample.h"
 #include "core/state.h"
 #include "db/query.h"
+#include "support/test_database.h"
 
 #include <QSettings>
 
@@ -89,38 +90,21 @@ TEST(ConnectionLinesTest, FollowTheLayoutAndTheServer)
 class AccountingLinkTest : public ::testing::TestWithParam<Layout>
 {
 protected:
-    AccountingLinkTest()
-        : sample(GetParam()), transaction(connection, readOnly()),
-          link(connection, transaction, u"masterkey"_s)
+    AccountingLinkTest() : sample(GetParam()), link(program.dm(), u"masterkey"_s)
     {
         core::resetState();
         core::ayar().YIL = kSampleYear;
     }
-    ~AccountingLinkTest() override
-    {
-        writeSettings({});
-        if (transaction.isActive())
-            transaction.rollback();
-        if (connection.isAttached())
-            connection.detach();
-    }
-
-    static db::TransactionOptions readOnly()
-    {
-        db::TransactionOptions options;
-        options.readOnly = true;
-        return options;
-    }
+    ~AccountingLinkTest() override { writeSettings({}); }
 
     SampleAccounting sample;
-    db::Database connection;
-    db::Transaction transaction;
+    testsupport::TestDm program;
     budget::AccountingLink link;
 };
 
 TEST_P(AccountingLinkTest, OpensTheDatabaseTheSettingsName)
 {
-    writeSettings({{u"YOL"_s, sample.folder}, {u"VTSM"_s, layoutCode(GetParam())}});
+    writeSettings({{u"YOL"_s, sample.folder()}, {u"VTSM"_s, layoutCode(GetParam())}});
     ASSERT_TRUE(link.open());
     EXPECT_TRUE(link.inUse());
     EXPECT_TRUE(link.isConnected());
@@ -134,10 +118,10 @@ TEST_P(AccountingLinkTest, OpensTheDatabaseTheSettingsName)
 TEST_P(AccountingLinkTest, FailsQuietlyOnBadSettingsAndSucceedsOnceTheyAreRight)
 {
     const std::vector<QVariantMap> bad = {
-        QVariantMap(),                                    // nothing set
-        {{u"YOL"_s, sample.folder}, {u"VTSM"_s, u"3"_s}}, // unknown layout
-        {{u"YOL"_s, sample.folder}},                      // no layout
-        {{u"YOL"_s, QString(sample.folder + u"/nowhere"_s)}, {u"VTSM"_s, layoutCode(GetParam())}},
+        QVariantMap(),                                      // nothing set
+        {{u"YOL"_s, sample.folder()}, {u"VTSM"_s, u"3"_s}}, // unknown layout
+        {{u"YOL"_s, sample.folder()}},                      // no layout
+        {{u"YOL"_s, QString(sample.folder() + u"/nowhere"_s)}, {u"VTSM"_s, layoutCode(GetParam())}},
     };
     for (const QVariantMap &settings : bad) {
         writeSettings(settings);
@@ -146,7 +130,7 @@ TEST_P(AccountingLinkTest, FailsQuietlyOnBadSettingsAndSucceedsOnceTheyAreRight)
         EXPECT_FALSE(link.isConnected());
     }
     // The next showing tries again with the settings read anew.
-    writeSettings({{u"YOL"_s, sample.folder}, {u"VTSM"_s, layoutCode(GetParam())}});
+    writeSettings({{u"YOL"_s, sample.folder()}, {u"VTSM"_s, layoutCode(GetParam())}});
     EXPECT_TRUE(link.open());
     EXPECT_TRUE(link.inUse());
 }
@@ -155,13 +139,13 @@ TEST_P(AccountingLinkTest, TheOtherLayoutsFileNameIsNotFound)
 {
     // Layout "1" looks for MRVT<year>.GDB, layout "2" for MERVANTO.GDB.
     const QString other = GetParam() == Layout::AllYears ? u"1"_s : u"2"_s;
-    writeSettings({{u"YOL"_s, sample.folder}, {u"VTSM"_s, other}});
+    writeSettings({{u"YOL"_s, sample.folder()}, {u"VTSM"_s, other}});
     EXPECT_FALSE(link.open());
 }
 
 TEST_P(AccountingLinkTest, TheConnectionIsReadOnly)
 {
-    writeSettings({{u"YOL"_s, sample.folder}, {u"VTSM"_s, layoutCode(GetParam())}});
+    writeSettings({{u"YOL"_s, sample.folder()}, {u"VTSM"_s, layoutCode(GetParam())}});
     ASSERT_TRUE(link.open());
     EXPECT_ANY_THROW(db::exec(link.transaction(), u"DELETE FROM GIDBUT"_s));
 }

@@ -30,15 +30,15 @@ class BudgetCopyTest : public ::testing::TestWithParam<Layout>
 protected:
     BudgetCopyTest() : accounting(GetParam())
     {
-        db::exec(*program.transaction, u"INSERT INTO GIDBUT(KKOD,FKOD,FTIP,EKOD,ODENEK,KAYNO) "
-                                       "VALUES('OLD','OLD','1','03.9.9.99',1,99)"_s);
-        program.transaction->commitRetaining();
+        db::exec(program.transaction(), u"INSERT INTO GIDBUT(KKOD,FKOD,FTIP,EKOD,ODENEK,KAYNO) "
+                                        "VALUES('OLD','OLD','1','03.9.9.99',1,99)"_s);
+        program.transaction().commitRetaining();
     }
 
     budget::CopyResult copy()
     {
-        return budget::copyBudgetLines(*accounting.transaction, GetParam(), kSampleYear,
-                                       *program.transaction);
+        return budget::copyBudgetLines(accounting.transaction(), GetParam(), kSampleYear,
+                                       program.transaction());
     }
 
     SampleAccounting accounting;
@@ -65,12 +65,12 @@ TEST_P(BudgetCopyTest, ASecondCopyGivesTheSameTable)
 TEST_P(BudgetCopyTest, AFailingInsertLeavesTheOldLinesAndEarlierWorkInPlace)
 {
     // The program's table refuses line 6 (it stands for any insert that fails midway).
-    db::exec(*program.transaction,
+    db::exec(program.transaction(),
              u"ALTER TABLE GIDBUT ADD CONSTRAINT CK_TEST_NO_6 CHECK (KAYNO <> 6)"_s);
-    program.transaction->commitRetaining();
+    program.transaction().commitRetaining();
     // Earlier, unrelated work of the user, not yet committed.
-    db::exec(*program.transaction, u"INSERT INTO GIDBUT(KKOD,FKOD,FTIP,EKOD,ODENEK,KAYNO) "
-                                   "VALUES('EARLIER','E','1','03.8.8.88',2,98)"_s);
+    db::exec(program.transaction(), u"INSERT INTO GIDBUT(KKOD,FKOD,FTIP,EKOD,ODENEK,KAYNO) "
+                                    "VALUES('EARLIER','E','1','03.8.8.88',2,98)"_s);
 
     const budget::CopyResult result = copy();
     EXPECT_FALSE(result.done);
@@ -79,8 +79,8 @@ TEST_P(BudgetCopyTest, AFailingInsertLeavesTheOldLinesAndEarlierWorkInPlace)
 
     // Nothing half copied: the transaction holds the old line and the earlier work only ...
     const QVariant kaynos =
-        db::scalar(*program.transaction, u"SELECT LIST(KAYNO) FROM (SELECT KAYNO FROM GIDBUT "
-                                         "ORDER BY KAYNO)"_s);
+        db::scalar(program.transaction(), u"SELECT LIST(KAYNO) FROM (SELECT KAYNO FROM GIDBUT "
+                                          "ORDER BY KAYNO)"_s);
     EXPECT_EQ(kaynos.toString(), u"98,99"_s);
     // ... and nothing was committed.
     EXPECT_EQ(program.committedLines(), QStringList{u"99:OLD/OLD/1/03.9.9.99=1.0000"_s});

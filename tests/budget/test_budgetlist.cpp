@@ -45,7 +45,7 @@ const BudgetLine &byNumber(const std::vector<BudgetLine> &lines, int kayno)
 class BudgetListTest : public ::testing::TestWithParam<Layout>
 {
 protected:
-    BudgetListTest() : sample(GetParam()), list(*sample.transaction, GetParam(), kSampleYear) {}
+    BudgetListTest() : sample(GetParam()), list(sample.transaction(), GetParam(), kSampleYear) {}
 
     SampleAccounting sample;
     BudgetList list;
@@ -100,7 +100,7 @@ TEST_P(BudgetListTest, SpendingFiguresPerLineAndInTotalAreTheSameByBothMethods)
     for (const auto method : {budget::SpendingMethod::Grouped, budget::SpendingMethod::PerLine}) {
         SCOPED_TRACE(method == budget::SpendingMethod::Grouped ? "grouped" : "per line");
         auto spending =
-            budget::makeSpendingSource(method, *sample.transaction, GetParam(), kSampleYear);
+            budget::makeSpendingSource(method, sample.transaction(), GetParam(), kSampleYear);
         const std::vector<BudgetLine> lines = list.lines({}, spending.get());
         ASSERT_EQ(lines.size(), expected.size());
         Currency odenek, harcama, kalan;
@@ -136,15 +136,15 @@ TEST_P(BudgetListTest, SpendingCountsOnlyDebitsOn830Accounts)
                     .arg(year, yearValue));
     sample.exec(QStringLiteral("INSERT INTO MUHHAR(%1BKAYNO,HKOD,BORC) VALUES(%2 4,'830.01',NULL)")
                     .arg(year, yearValue));
-    auto spending = budget::makeSpendingSource(budget::SpendingMethod::Grouped, *sample.transaction,
-                                               GetParam(), kSampleYear);
+    auto spending = budget::makeSpendingSource(budget::SpendingMethod::Grouped,
+                                               sample.transaction(), GetParam(), kSampleYear);
     EXPECT_EQ(byNumber(list.lines({}, spending.get()), 4).spending->HARCAMA, Currency());
 
     sample.exec(QStringLiteral("INSERT INTO MUHHAR(%1BKAYNO,HKOD,BORC) VALUES(%2 4,'830.01',12)")
                     .arg(year, yearValue));
     for (const auto method : {budget::SpendingMethod::Grouped, budget::SpendingMethod::PerLine}) {
         auto again =
-            budget::makeSpendingSource(method, *sample.transaction, GetParam(), kSampleYear);
+            budget::makeSpendingSource(method, sample.transaction(), GetParam(), kSampleYear);
         EXPECT_EQ(byNumber(list.lines({}, again.get()), 4).spending->HARCAMA, money(12));
     }
 }

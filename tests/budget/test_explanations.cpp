@@ -59,15 +59,15 @@ protected:
 
 TEST_P(ExplanationsTest, ReadsEveryExplanationWithItsCodesName)
 {
-    EXPECT_TRUE(budget::readExplanations(*sample.transaction).empty());
+    EXPECT_TRUE(budget::readExplanations(sample.transaction()).empty());
 
-    db::exec(*sample.transaction, u"INSERT INTO EKACIK(EKOD,ACIK) VALUES(:E,:A)"_s,
+    db::exec(sample.transaction(), u"INSERT INTO EKACIK(EKOD,ACIK) VALUES(:E,:A)"_s,
              {{u"E"_s, u"03.2.1.01"_s}, {u"A"_s, u"Kırtasiye alımları için."_s}});
-    db::exec(*sample.transaction, u"INSERT INTO EKACIK(EKOD,ACIK) VALUES(:E,:A)"_s,
+    db::exec(sample.transaction(), u"INSERT INTO EKACIK(EKOD,ACIK) VALUES(:E,:A)"_s,
              {{u"E"_s, u"09.9"_s}, {u"A"_s, kRtf}});
-    sample.transaction->commitRetaining();
+    sample.transaction().commitRetaining();
 
-    const std::vector<budget::Explanation> rows = budget::readExplanations(*sample.transaction);
+    const std::vector<budget::Explanation> rows = budget::readExplanations(sample.transaction());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].EKOD, u"03.2.1.01");
     EXPECT_EQ(rows[0].ACIK, u"Kırtasiye alımları için.");
