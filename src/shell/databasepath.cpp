@@ -1,27 +1,8 @@
 #include "shell/databasepath.h"
 
+#include <algorithm>
+
 namespace shell {
-
-QString databaseFileName(const QString &year)
-{
-    return QStringLiteral("TSNR") + year + QStringLiteral(".GDB");
-}
-
-QString joinFolder(const QString &folder, const QString &fileName)
-{
-    const QChar separator = folder.contains(u'\\') ? u'\\' : u'/';
-    if (folder.isEmpty())
-        return fileName;
-    if (folder.endsWith(separator))
-        return folder + fileName;
-    return folder + separator + fileName;
-}
-
-QString databaseFullPath(const QString &server, const QString &folder, const QString &year)
-{
-    const QString path = joinFolder(folder, databaseFileName(year));
-    return server.isEmpty() ? path : server + u':' + path;
-}
 
 ChosenDatabaseFile splitChosenDatabaseFile(const QString &filePath)
 {

@@ -36,4 +36,10 @@ QString errorHandlerText(const std::exception &error)
     return errorHandlerText(errorClassName(error), errorMessage(error));
 }
 
+StyleNotFound::StyleNotFound(const QString &name)
+    : std::runtime_error(
+          (u'"' + name + QStringLiteral("\" adlı ekran stili bulunamadı.")).toUtf8().toStdString())
+{
+}
+
 } // namespace shell

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 
 namespace shell {
 
@@ -16,5 +17,12 @@ QString errorMessage(const std::exception &error);
 // name, a line break and the message.
 QString errorHandlerText(const std::exception &error);
 QString errorHandlerText(const QString &className, const QString &message);
+
+// The error reported when a stored style name names no style.
+class StyleNotFound : public std::runtime_error
+{
+public:
+    explicit StyleNotFound(const QString &name);
+};
 
 } // namespace shell

@@ -1,4 +1,5 @@
-#include <QApplication>
+#include "shell/application.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,7 +20,7 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
 
-    QApplication app(argc, argv);
+    shell::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,67 @@
+#include "shell/frmsplash.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace shell {
+
+FrmSplash::FrmSplash(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FRMSPLASH"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    resize(420, 260);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch(2);
+    auto *title = new QLabel(QStringLiteral("Korvelika Modülü"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 8);
+    font.setBold(true);
+    title->setFont(font);
+    layout->addWidget(title);
+    m_versionLine = new QLabel(QStringLiteral("Ver :00.000"), this);
+    m_versionLine->setObjectName(QStringLiteral("Label2"));
+    m_versionLine->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_versionLine);
+    layout->addStretch(1);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void FrmSplash::setVersionLine(const QString &text)
+{
+    m_versionLine->setText(text);
+}
+
+QString FrmSplash::versionLine() const
+{
+    return m_versionLine->text();
+}
+
+void FrmSplash::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    setMask(QRegion(rect(), QRegion::Ellipse));
+}
+
+void FrmSplash::paintEvent(QPaintEvent *)
+{
+    // The picture of the splash: a quiet gradient behind the texts.
+    QPainter painter(this);
+    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x79));
+    gradient.setColorAt(1, QColor(0x9d, 0xc3, 0xe6));
+    painter.fillRect(rect(), gradient);
+}
+
+} // namespace shell

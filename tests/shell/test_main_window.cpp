@@ -1,0 +1,290 @@
+#include "shell_fixture.h"
+
+#include "core/state.h"
+#include "data/dm.h"
+#include "db/query.h"
+#include "shell/clickablelabel.h"
+#include "shell/frmmenu.h"
+#include "shell/frmsplash.h"
+#include "shell/frmsystem.h"
+#include "shell/programversion.h"
+#include "shell/singleinstance.h"
+#include "ui/screenclock.h"
+#include "ui/style.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleFactory>
+
+namespace {
+
+using shell::FrmMenu;
+
+TEST_F(ShellTest, StartOnLocalDatabaseReadsInstitutionAndShowsDateLine)
+{
+    shell::FrmSplash splash;
+    shell::FrmMenu::Options options;
+    options.lockFolder = lockFolder();
+    options.today = [] { return QDate(2025, 1, 1); };
+    FrmMenu menu(options, &splash);
+    ASSERT_TRUE(menu.create());
+    EXPECT_EQ(splash.versionLine(), u"Ver:24.001");
+
+    EXPECT_FALSE(menu.connectionFailed());
+    const QStringList lines = menu.connectionParameterLines();
+    EXPECT_EQ(lines.value(0), u"DriverID=IB");
+    EXPECT_EQ(lines.value(1), QStringLiteral("Database=") + databasePath());
+    EXPECT_FALSE(lines.join(u'|').contains(u"Server="));
+    EXPECT_FALSE(lines.join(u'|').contains(u"Protocol="));
+    EXPECT_TRUE(lines.contains(QStringLiteral("User_Name=SYSDBA")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("CharacterSet=WIN1254")));
+
+    EXPECT_EQ(menu.LBLYIL->text(), u"2025");
+    EXPECT_EQ(menu.KURUM->text(), u"ÖRNEK KURUM");
+    EXPECT_EQ(core::ayar().ILKOD, u"06");
+    EXPECT_EQ(core::ayar().ILADI, u"Ankara");
+    EXPECT_EQ(core::ayar().ILCE, u"Çankaya");
+    EXPECT_EQ(core::ayar().ILCEKD, u"06007");
+    EXPECT_EQ(menu.LUSR->text(), u"TAVO");
+
+    menu.activateMenu();
+    EXPECT_TRUE(menu.versionAccepted());
+    EXPECT_FALSE(menu.programEnded());
+    EXPECT_EQ(menu.LBLTARIH->text(), u"1-OCAK(1)-2025");
+    EXPECT_EQ(menu.LBLGUN->text(), u"ÇARŞAMBA");
+    EXPECT_EQ(core::ayar().GUN, u"1");
+    EXPECT_EQ(core::ayar().AY, u"1");
+    EXPECT_EQ(menu.STSAAT->text().size(), 5);
+    EXPECT_EQ(core::ayar().HNO, 0); // no login required
+    EXPECT_TRUE(m_messages->texts().isEmpty());
+}
+
+TEST_F(ShellTest, UpdateSuffixShowsOnTheSplash)
+{
+    EXPECT_EQ(shell::splashVersionLine(shell::kProgramVersion, shell::kUpdateSuffix, true),
+              u"Ver:24.001.Günc.1");
+}
+
+TEST_F(ShellTest, ServerPathGivesServerLinesAndAFailedConnectionIsRemembered)
+{
+    setSetting(QStringLiteral("SRV"), QStringLiteral("127.0.0.1/1"));
+    setSetting(QStringLiteral("YOL"), QStringLiteral("/data"));
+    auto menu = createMenu();
+    const QStringList lines = menu->connectionParameterLines();
+    EXPECT_EQ(lines.value(1), u"Database=127.0.0.1/1:/data/TSNR2025.GDB");
+    EXPECT_EQ(lines.value(2), u"Server=127.0.0.1/1");
+    EXPECT_EQ(lines.value(3), u"Protocol=TCPIP");
+    EXPECT_EQ(core::ayar().YOL, u"127.0.0.1/1:/data");
+    EXPECT_TRUE(menu->connectionFailed());
+    EXPECT_EQ(menu->LBLYIL->text(), u"0000"); // keeps its design text
+    EXPECT_TRUE(m_messages->texts().isEmpty());
+}
+
+TEST_F(ShellTest, LeavingTheConnectionSettingsAfterAFailedStartEndsTheProgram)
+{
+    setSetting(QStringLiteral("YOL"), folder() + QStringLiteral("/yok"));
+    auto menu = createMenu();
+    ASSERT_TRUE(menu->connectionFailed());
+    m_modal->expect(QStringLiteral("FRMSYSTEM"), [](QDialog &dialog) {
+        auto &system = static_cast<shell::FrmSystem &>(dialog);
+        EXPECT_EQ(system.Tag, 1);
+        system.Tag = 0;
+        return int(QDialog::Rejected);
+    });
+    menu->activateMenu();
+    EXPECT_TRUE(menu->programEnded());
+}
+
+TEST_F(ShellTest, SavedConnectionSettingsAfterAFailedStartConnectAndGoOn)
+{
+    setSetting(QStringLiteral("YOL"), folder() + QStringLiteral("/yok"));
+    auto menu = createMenu();
+    ASSERT_TRUE(menu->connectionFailed());
+    m_modal->expect(QStringLiteral("FRMSYSTEM"), [this](QDialog &dialog) {
+        auto &system = static_cast<shell::FrmSystem &>(dialog);
+        system.activate();
+        system.Edit2->setText(folder());
+        system.kayit();
+        return system.result();
+    });
+    menu->activateMenu();
+    EXPECT_FALSE(menu->programEnded());
+    EXPECT_FALSE(menu->connectionFailed());
+    EXPECT_TRUE(menu->versionAccepted());
+    EXPECT_EQ(setting(QStringLiteral("YOL")), folder());
+}
+
+TEST_F(ShellTest, WindowStateFromBform)
+{
+    setSetting(QStringLiteral("BFORM"), QStringLiteral("1"));
+    EXPECT_TRUE(createMenu()->windowState() & Qt::WindowMaximized);
+    m_dm.close();
+    core::resetState();
+    setSetting(QStringLiteral("BFORM"), QStringLiteral("3"));
+    auto designed = createMenu();
+    EXPECT_FALSE(designed->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(core::ayar().BFORM, u"3");
+}
+
+TEST_F(ShellTest, SecondCopyIsRefusedBeforeTouchingAnything)
+{
+    shell::SingleInstance first(lockFolder());
+    ASSERT_TRUE(first.tryAcquire());
+    FrmMenu::Options options;
+    options.lockFolder = lockFolder();
+    FrmMenu second(options);
+    EXPECT_FALSE(second.create());
+    EXPECT_EQ(m_messages->texts(), QStringList{shell::SingleInstance::alreadyRunningMessage()});
+    EXPECT_FALSE(m_dm.isOpen());
+    EXPECT_TRUE(first.isHeld());
+}
+
+TEST_F(ShellTest, StyleListHoldsQtStylesAndTheProgramsOwn)
+{
+    auto menu = createMenu();
+    QStringList names;
+    for (int i = 0; i < menu->CBStil->count(); ++i)
+        names << menu->CBStil->itemText(i);
+    QStringList expected = QStyleFactory::keys();
+    expected << QStringLiteral("Zovodovo");
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(menu->CBStil->currentText(), u"Fusion");
+
+    const int index = menu->CBStil->findText(QStringLiteral("Zovodovo"));
+    menu->CBStil->setCurrentIndex(index);
+    Q_EMIT menu->CBStil->activated(index);
+    EXPECT_EQ(ui::activeStyle(), u"Zovodovo");
+}
+
+TEST_F(ShellTest, UnknownStyleIsReportedAndTheConnectionIsMadeAllTheSame)
+{
+    setSetting(QStringLiteral("ASitil"), QStringLiteral("Yok Böyle Stil"));
+    auto menu = createMenu();
+    ASSERT_EQ(m_messages->texts().size(), 1);
+    EXPECT_TRUE(m_messages->texts().first().startsWith(u"BİR HATA OLUŞTU:shell::StyleNotFound\n"));
+    EXPECT_FALSE(menu->connectionFailed());
+    EXPECT_EQ(menu->KURUM->text(), u"ÖRNEK KURUM");
+}
+
+TEST_F(ShellTest, CloseBoxDoesNothingProgramSonuWritesTheSettings)
+{
+    auto menu = createMenu();
+    menu->activateMenu();
+    menu->show();
+    menu->close();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(menu->programEnded());
+
+    menu->showNormal();
+    menu->CBStil->setCurrentIndex(menu->CBStil->findText(QStringLiteral("Windows")));
+    menu->LUSR->setText(QStringLiteral("AHMET"));
+    menu->programSonu();
+    EXPECT_TRUE(menu->programEnded());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(m_dm.isOpen());
+    EXPECT_EQ(setting(QStringLiteral("YIL")), u"2025");
+    EXPECT_EQ(setting(QStringLiteral("BFORM")), u"2");
+    EXPECT_EQ(setting(QStringLiteral("USR")), u"AHMET");
+    EXPECT_EQ(setting(QStringLiteral("ASitil")), u"Windows");
+}
+
+TEST_F(ShellTest, MenuItemsWithoutScreensStayVisibleAndDisabled)
+{
+    auto menu = createMenu();
+    for (const char *name :
+         {"FRMONYLST", "FRMSIPLST", "FRMISTEKLST", "FRMTSNRLST", "FRMGENTAN", "FRMMLZLST",
+          "FRMCARLST", "FRMHESKOD", "FRMBIRLST", "FRMUSERSTAN", "FRMBUTBUL", "FRMPASDEG"}) {
+        QAction *action = menu->menuAction(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isVisible()) << name;
+        EXPECT_FALSE(action->isEnabled()) << name;
+    }
+    EXPECT_TRUE(menu->menuAction(QStringLiteral("FRMSYSTEM"))->isEnabled());
+    EXPECT_FALSE(menu->menuAction(QStringLiteral("FRMIZLEM"))->isVisible());
+
+    int opened = 0;
+    menu->setScreenOpener(QStringLiteral("FRMBUTBUL"), [&](shell::MenuCall &call) {
+        EXPECT_EQ(call.Tag, 0);
+        ++opened;
+    });
+    EXPECT_TRUE(menu->menuAction(QStringLiteral("FRMBUTBUL"))->isEnabled());
+    menu->menuAction(QStringLiteral("FRMBUTBUL"))->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(menu->versionAccepted()); // the re-activation ran after the screen closed
+}
+
+TEST_F(ShellTest, UserItemsDoNothingWithoutLogin)
+{
+    auto menu = createMenu();
+    int opened = 0;
+    menu->setScreenOpener(QStringLiteral("FRMUSERSTAN"), [&](shell::MenuCall &) { ++opened; });
+    menu->setScreenOpener(QStringLiteral("FRMPASDEG"), [&](shell::MenuCall &) { ++opened; });
+    menu->runMenuItem(QStringLiteral("FRMUSERSTAN"));
+    menu->runMenuItem(QStringLiteral("FRMPASDEG"));
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(ShellTest, WorkingYearFromGeneralDefinitionsWaitsForTheNextStart)
+{
+    auto menu = createMenu();
+    menu->activateMenu();
+    menu->setScreenOpener(QStringLiteral("FRMGENTAN"),
+                          [](shell::MenuCall &call) { call.text = QStringLiteral("2026"); });
+    menu->runMenuItem(QStringLiteral("FRMGENTAN"));
+    EXPECT_EQ(menu->LBLYIL->text(), u"2026");
+    EXPECT_EQ(core::ayar().YIL, u"2025"); // the open database's year until restart
+    EXPECT_EQ(menu->nextYear(), u"2026");
+    EXPECT_TRUE(m_dm.isOpen());
+
+    menu->programSonu();
+    EXPECT_EQ(setting(QStringLiteral("YIL")), u"2026");
+}
+
+TEST_F(ShellTest, WorkingYearThatIsNotFourDigitsIsNotTaken)
+{
+    auto menu = createMenu();
+    menu->activateMenu();
+    menu->setScreenOpener(QStringLiteral("FRMGENTAN"),
+                          [](shell::MenuCall &call) { call.text = QStringLiteral("20x6"); });
+    menu->runMenuItem(QStringLiteral("FRMGENTAN"));
+    EXPECT_EQ(menu->LBLYIL->text(), u"2025");
+    EXPECT_TRUE(menu->nextYear().isEmpty());
+}
+
+TEST_F(ShellTest, ActivationErrorBeforeTheVersionCheckEndsTheProgram)
+{
+    execSql(QStringLiteral("ALTER TABLE TANIM DROP LOGO"));
+    FrmMenu::Options options;
+    options.lockFolder = lockFolder();
+    FrmMenu menu(options);
+    ASSERT_TRUE(menu.create()); // the error of the connection routine is reported
+    m_messages->clear();
+    menu.activateMenu();
+    EXPECT_TRUE(menu.programEnded());
+    ASSERT_EQ(m_messages->texts().size(), 1);
+    EXPECT_TRUE(m_messages->texts().first().startsWith(u"BİR HATA OLUŞTU:db::DbError\n"));
+}
+
+TEST_F(ShellTest, UnreadableLogoIsTakenAsNoLogo)
+{
+    execSql(QStringLiteral("UPDATE TANIM SET LOGO=:L"),
+            {{QStringLiteral("L"), QByteArray("bu bir resim değil")}});
+    auto menu = createMenu();
+    menu->activateMenu();
+    EXPECT_TRUE(core::ayar().LOGO.isEmpty());
+    EXPECT_TRUE(menu->versionAccepted());
+}
+
+TEST_F(ShellTest, NoInstitutionRowGivesEmptySettings)
+{
+    execSql(QStringLiteral("DELETE FROM TANIM"));
+    auto menu = createMenu();
+    EXPECT_EQ(menu->KURUM->text(), u"");
+    EXPECT_EQ(core::ayar().ILADI, u"");
+    menu->activateMenu(); // and no version: refused as too old
+    EXPECT_TRUE(menu->programEnded());
+}
+
+} // namespace
