@@ -36,7 +36,7 @@ public:
     void expect(const QString &objectName, std::function<int(Dialog &)> player)
     {
         expect(objectName, [player = std::move(player), this, objectName](QDialog &child) {
-            auto *dialog = qobject_cast<Dialog *>(&child);
+            auto *dialog = dynamic_cast<Dialog *>(&child);
             if (!dialog) {
                 fail(QStringLiteral("%1 beklenen türde değil").arg(objectName));
                 return int(QDialog::Rejected);

@@ -5,6 +5,9 @@
 
 int main(int argc, char **argv)
 {
+    // Widgets are tested offscreen; test discovery runs the binary without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("KORVELIKA"));
     ::testing::InitGoogleTest(&argc, argv);
