@@ -61,6 +61,53 @@ void Query::Impl::freeStatement()
     outputNames.clear();
 }
 
+void Query::Impl::prepare(Firebird::IAttachment *attachment, Firebird::ITransaction *tra)
+{
+    if (sql.trimmed().isEmpty())
+        throwOwnError(QStringLiteral("Sorgunun SQL metni boş."));
+    const QByteArray text = positional.sql.toUtf8();
+    statement.reset(attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
+                                        text.constData(), SQL_DIALECT_V6,
+                                        Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+    status.check();
+    statementType = statement->getType(status.get());
+    status.check();
+
+    // Input: fixed-length text parameters become VARCHAR so that no padding is needed.
+    inputMetadata.reset(statement->getInputMetadata(status.get()));
+    status.check();
+    const std::vector<Slot> described = readSlots(inputMetadata.get(), status);
+    if (std::any_of(described.begin(), described.end(),
+                    [](const Slot &s) { return s.type == SQL_TEXT; })) {
+        FbRef<Firebird::IMetadataBuilder> builder(inputMetadata->getBuilder(status.get()));
+        status.check();
+        for (unsigned i = 0; i < described.size(); ++i) {
+            if (described[i].type == SQL_TEXT)
+                builder->setType(status.get(), i, SQL_VARYING + 1);
+        }
+        status.check();
+        inputMetadata.reset(builder->getMetadata(status.get()));
+        status.check();
+    }
+    inputSlots = readSlots(inputMetadata.get(), status);
+    inputBuffer.assign(inputMetadata->getMessageLength(status.get()), 0);
+    status.check();
+    if (inputSlots.size() != positional.markers.size())
+        throwOwnError(QStringLiteral("Parametre sayısı SQL ile uyuşmuyor."));
+
+    outputMetadata.reset(statement->getOutputMetadata(status.get()));
+    status.check();
+    outputSlots = readSlots(outputMetadata.get(), status);
+    outputBuffer.assign(outputMetadata->getMessageLength(status.get()), 0);
+    status.check();
+    outputNames.reserve(outputSlots.size());
+    for (unsigned i = 0; i < outputSlots.size(); ++i) {
+        const char *alias = outputMetadata->getAlias(status.get(), i);
+        status.check();
+        outputNames.push_back(QString::fromUtf8(alias));
+    }
+}
+
 void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
 {
     Firebird::IAttachment *attachment = transactionImpl().attachment();
@@ -68,51 +115,14 @@ void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
     if (statement && (preparedOn != attachment || preparedOnNumber != attachmentNumber))
         freeStatement();
     if (!statement) {
-        if (sql.trimmed().isEmpty())
-            throwOwnError(QStringLiteral("Sorgunun SQL metni boş."));
-        const QByteArray text = positional.sql.toUtf8();
-        statement.reset(attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
-                                            text.constData(), SQL_DIALECT_V6,
-                                            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
-        status.check();
+        try {
+            prepare(attachment, tra);
+        } catch (...) {
+            freeStatement(); // never keep a half-described statement
+            throw;
+        }
         preparedOn = attachment;
         preparedOnNumber = attachmentNumber;
-        statementType = statement->getType(status.get());
-        status.check();
-
-        // Input: fixed-length text parameters become VARCHAR so that no padding is needed.
-        inputMetadata.reset(statement->getInputMetadata(status.get()));
-        status.check();
-        const std::vector<Slot> described = readSlots(inputMetadata.get(), status);
-        if (std::any_of(described.begin(), described.end(),
-                        [](const Slot &s) { return s.type == SQL_TEXT; })) {
-            FbRef<Firebird::IMetadataBuilder> builder(inputMetadata->getBuilder(status.get()));
-            status.check();
-            for (unsigned i = 0; i < described.size(); ++i) {
-                if (described[i].type == SQL_TEXT)
-                    builder->setType(status.get(), i, SQL_VARYING + 1);
-            }
-            status.check();
-            inputMetadata.reset(builder->getMetadata(status.get()));
-            status.check();
-        }
-        inputSlots = readSlots(inputMetadata.get(), status);
-        inputBuffer.assign(inputMetadata->getMessageLength(status.get()), 0);
-        status.check();
-
-        outputMetadata.reset(statement->getOutputMetadata(status.get()));
-        status.check();
-        outputSlots = readSlots(outputMetadata.get(), status);
-        outputBuffer.assign(outputMetadata->getMessageLength(status.get()), 0);
-        status.check();
-        outputNames.reserve(outputSlots.size());
-        for (unsigned i = 0; i < outputSlots.size(); ++i) {
-            const char *alias = outputMetadata->getAlias(status.get(), i);
-            status.check();
-            outputNames.push_back(QString::fromUtf8(alias));
-        }
-        if (inputSlots.size() != positional.markers.size())
-            throwOwnError(QStringLiteral("Parametre sayısı SQL ile uyuşmuyor."));
     }
 
     BlobContext blobs{attachment, tra, status};
@@ -212,46 +222,54 @@ void Query::clearBindings()
     std::fill(m_impl->values.begin(), m_impl->values.end(), QVariant());
 }
 
+Firebird::ITransaction *Query::Impl::start()
+{
+    closeCursorQuietly();
+    Firebird::ITransaction *tra = transactionImpl().ensureStarted();
+    prepareAndBind(tra);
+    return tra;
+}
+
+void Query::Impl::openCursor(Firebird::ITransaction *tra)
+{
+    cursor.reset(statement->openCursor(status.get(), tra, inputMetadata.get(), inputBuffer.data(),
+                                       outputMetadata.get(), 0));
+    status.check();
+    fetch();
+}
+
+int Query::Impl::executeStatement(Firebird::ITransaction *tra)
+{
+    const bool hasOutput = !outputSlots.empty();
+    statement->execute(status.get(), tra, inputMetadata.get(), inputBuffer.data(),
+                       hasOutput ? outputMetadata.get() : nullptr,
+                       hasOutput ? outputBuffer.data() : nullptr);
+    status.check();
+    onRow = hasOutput; // EXECUTE PROCEDURE / ... RETURNING: one row to read
+    const ISC_UINT64 affected = statement->getAffectedRecords(status.get());
+    status.check();
+    return static_cast<int>(affected);
+}
+
 int Query::execute()
 {
     Impl &d = *m_impl;
-    d.closeCursorQuietly();
-    Firebird::ITransaction *tra = d.transactionImpl().ensureStarted();
-    d.prepareAndBind(tra);
+    Firebird::ITransaction *tra = d.start();
     if (returnsRows(d.statementType)) {
-        // A SELECT run with execute() stands on its first row like open().
-        d.cursor.reset(d.statement->openCursor(d.status.get(), tra, d.inputMetadata.get(),
-                                               d.inputBuffer.data(), d.outputMetadata.get(), 0));
-        d.status.check();
-        d.fetch();
+        d.openCursor(tra); // stands on the first row like open()
         return 0;
     }
-    const bool hasOutput = !d.outputSlots.empty();
-    d.statement->execute(d.status.get(), tra, d.inputMetadata.get(), d.inputBuffer.data(),
-                         hasOutput ? d.outputMetadata.get() : nullptr,
-                         hasOutput ? d.outputBuffer.data() : nullptr);
-    d.status.check();
-    d.onRow = hasOutput; // EXECUTE PROCEDURE / ... RETURNING: one row to read
-    const ISC_UINT64 affected = d.statement->getAffectedRecords(d.status.get());
-    d.status.check();
-    return static_cast<int>(affected);
+    return d.executeStatement(tra);
 }
 
 void Query::open()
 {
     Impl &d = *m_impl;
-    d.closeCursorQuietly();
-    Firebird::ITransaction *tra = d.transactionImpl().ensureStarted();
-    d.prepareAndBind(tra);
-    if (!returnsRows(d.statementType)) {
-        // EXECUTE PROCEDURE and friends return at most one row.
-        execute();
-        return;
-    }
-    d.cursor.reset(d.statement->openCursor(d.status.get(), tra, d.inputMetadata.get(),
-                                           d.inputBuffer.data(), d.outputMetadata.get(), 0));
-    d.status.check();
-    d.fetch();
+    Firebird::ITransaction *tra = d.start();
+    if (returnsRows(d.statementType))
+        d.openCursor(tra);
+    else
+        d.executeStatement(tra); // EXECUTE PROCEDURE and friends: at most one row
 }
 
 bool Query::eof() const

@@ -21,6 +21,11 @@ struct Query::Impl
     void freeStatement();
     // Prepares on first use (and again after the attachment changed); binds the parameters.
     void prepareAndBind(Firebird::ITransaction *tra);
+    void prepare(Firebird::IAttachment *attachment, Firebird::ITransaction *tra);
+    // Closes what is open, starts the transaction when needed, prepares and binds.
+    Firebird::ITransaction *start();
+    void openCursor(Firebird::ITransaction *tra);
+    int executeStatement(Firebird::ITransaction *tra);
     void fetch();
     void closeCursorQuietly();
     void transactionGone();

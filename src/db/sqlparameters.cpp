@@ -33,11 +33,67 @@ QChar closingQuoteDelimiter(QChar open)
     }
 }
 
+// The first words of a statement, upper-cased, past blanks and comments.
+QStringList leadingWords(const QString &sql, int count)
+{
+    QStringList words;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n && words.size() < count) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (isNameStart(c)) {
+            qsizetype end = i + 1;
+            while (end < n && isNamePart(sql.at(end)))
+                ++end;
+            words.append(sql.mid(i, end - i).toUpper());
+            i = end;
+        } else {
+            break;
+        }
+    }
+    return words;
+}
+
+enum class StatementKind {
+    Dml,          // parameters anywhere
+    Ddl,          // no parameters at all; ":name" in a PSQL body is a variable
+    ExecuteBlock, // parameters in the declaration, variables after AS
+};
+
+StatementKind kindOf(const QString &sql)
+{
+    const QStringList words = leadingWords(sql, 2);
+    if (words.isEmpty())
+        return StatementKind::Dml;
+    static const QStringList ddl = {QStringLiteral("CREATE"),   QStringLiteral("ALTER"),
+                                    QStringLiteral("RECREATE"), QStringLiteral("DROP"),
+                                    QStringLiteral("DECLARE"),  QStringLiteral("COMMENT"),
+                                    QStringLiteral("GRANT"),    QStringLiteral("REVOKE")};
+    if (ddl.contains(words.first()))
+        return StatementKind::Ddl;
+    if (words.size() == 2 && words.at(0) == u"EXECUTE" && words.at(1) == u"BLOCK")
+        return StatementKind::ExecuteBlock;
+    return StatementKind::Dml;
+}
+
 } // namespace
 
 PositionalSql toPositionalSql(const QString &sql)
 {
     PositionalSql result;
+    const StatementKind kind = kindOf(sql);
+    if (kind == StatementKind::Ddl) {
+        result.sql = sql;
+        return result;
+    }
     result.sql.reserve(sql.size());
     const qsizetype n = sql.size();
     qsizetype i = 0;
@@ -81,6 +137,14 @@ PositionalSql toPositionalSql(const QString &sql)
             result.markers.push_back(static_cast<int>(index));
             result.sql.append(u'?');
             i = end;
+        } else if (isNameStart(c) && (i == 0 || !isNamePart(sql.at(i - 1)))) {
+            qsizetype end = i + 1;
+            while (end < n && isNamePart(sql.at(end)))
+                ++end;
+            const bool bodyStarts =
+                kind == StatementKind::ExecuteBlock && end - i == 2 &&
+                QStringView(sql).mid(i, 2).compare(u"AS", Qt::CaseInsensitive) == 0;
+            copyTo(bodyStarts ? n : end); // the block's body keeps its variables
         } else if (c == u'?') {
             throwOwnError(QStringLiteral("SQL içinde '?' kullanılamaz; parametreler :AD "
                                          "biçiminde yazılır."));

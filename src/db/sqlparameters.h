@@ -19,6 +19,9 @@ struct PositionalSql
 // Finds ":NAME" parameters outside string literals ('...', including q'{...}'), quoted
 // identifiers ("...") and comments (-- and /* */). Names compare case-insensitively.
 // A bare '?' is refused (DbError): every parameter of this layer has a name.
+// DDL (CREATE, ALTER, DROP ...) takes no parameters: its text, procedure and trigger bodies
+// with their ":variable" references included, passes unchanged. In EXECUTE BLOCK only the
+// declaration before AS has parameters; the body's ":names" are its variables.
 PositionalSql toPositionalSql(const QString &sql);
 
 } // namespace db

@@ -59,6 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
                                     u"SELECT CAST('10:30' AS TIME) FROM RDB$DATABASE",
                                     {},
                                     {}},
+                      ParameterCase{"procedure_body_variables",
+                                    u"CREATE PROCEDURE P (X INTEGER) RETURNS (Y INTEGER) AS "
+                                    u"BEGIN Y = :X * 2; END",
+                                    u"CREATE PROCEDURE P (X INTEGER) RETURNS (Y INTEGER) AS "
+                                    u"BEGIN Y = :X * 2; END",
+                                    {},
+                                    {}},
+                      ParameterCase{"execute_block",
+                                    u"EXECUTE BLOCK (A INTEGER = :A, b VARCHAR(5) = :B) "
+                                    u"RETURNS (S INTEGER) AS BEGIN S = :A; SUSPEND; END",
+                                    u"EXECUTE BLOCK (A INTEGER = ?, b VARCHAR(5) = ?) "
+                                    u"RETURNS (S INTEGER) AS BEGIN S = :A; SUSPEND; END",
+                                    {QStringLiteral("A"), QStringLiteral("B")},
+                                    {0, 1}},
                       ParameterCase{"unterminated_literal",
                                     u"UPDATE T SET A=:A WHERE 'unterminated :X",
                                     u"UPDATE T SET A=? WHERE 'unterminated :X",

@@ -296,6 +296,35 @@ TEST_F(Types, ExecuteReportsRowsAndReturningValues)
     EXPECT_EQ(q.field(QStringLiteral("V")).toString(), turkish);
 }
 
+TEST_F(Types, ProcedureResultAndAStatementThatFailedToPrepare)
+{
+    db::exec(tr, QStringLiteral("CREATE PROCEDURE DOUBLED (X INTEGER) RETURNS (Y INTEGER) AS "
+                                "BEGIN Y = :X * 2; END"));
+    tr.commit();
+    db::Query proc(tr, QStringLiteral("EXECUTE PROCEDURE DOUBLED :X"));
+    proc.bind(QStringLiteral("X"), 21).open();
+    ASSERT_FALSE(proc.eof());
+    EXPECT_EQ(proc.field(QStringLiteral("Y")).toInt(), 42);
+    EXPECT_FALSE(proc.next());
+
+    db::Query block(tr, QStringLiteral("EXECUTE BLOCK (A INTEGER = :A) RETURNS (S VARCHAR(20)) "
+                                       "AS DECLARE I INTEGER = 0; BEGIN WHILE (I < :A) DO BEGIN "
+                                       "I = I + 1; S = 'Ş' || I; SUSPEND; END END"));
+    block.bind(QStringLiteral("A"), 3);
+    QStringList texts;
+    for (block.open(); !block.eof(); block.next())
+        texts.append(block.field(0).toString());
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Ş1"), QStringLiteral("Ş2"), QStringLiteral("Ş3")}));
+
+    db::Query later(tr, QStringLiteral("SELECT COUNT(*) FROM LATER"));
+    EXPECT_THROW(later.open(), db::DbError);
+    db::exec(tr, QStringLiteral("CREATE TABLE LATER (A INTEGER)"));
+    tr.commit();
+    later.open();
+    EXPECT_EQ(later.field(0).toInt(), 0);
+}
+
 TEST_F(Types, GeneratorValuesAndScalarHelpers)
 {
     db::exec(tr, QStringLiteral("CREATE SEQUENCE GEN_TEST"));
