@@ -1,5 +1,7 @@
 #include "report/documentparts.h"
 
+#include "report/textmetrics.h"
+
 #include "core/dates.h"
 #include "core/format.h"
 
@@ -26,6 +28,24 @@ qreal addHeaderBlock(Band &band, qreal width, const HeaderBlock &block, qreal to
                  .at(width - numberWidth + 20, top, numberWidth - 20)
                  .size(9));
     return top + kHeaderBlockHeight;
+}
+
+qreal addLabelValues(Band &band, qreal top, qreal labelWidth, qreal width,
+                     const std::vector<LabelValue> &rows, const Font &font)
+{
+    const qreal lineHeight = toMm(TextMetrics::of(font).lineHeight()) + 0.5;
+    const qreal colon = 3;
+    qreal y = top;
+    for (const LabelValue &row : rows) {
+        band.add(label(row.label).at(0, y, labelWidth - colon).font(font));
+        band.add(label(QStringLiteral(":")).at(labelWidth - colon, y, colon).font(font));
+        Element &value =
+            band.add(label(row.value).at(labelWidth, y, width - labelWidth).font(font).wrap());
+        if (!row.name.isEmpty())
+            value.named(row.name);
+        y += lineHeight;
+    }
+    return y;
 }
 
 QString referenceNumber(const QString &prefix, const QString &number)

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace report {
 
 // The pieces every official document shares.
@@ -22,6 +24,18 @@ struct HeaderBlock
 constexpr qreal kHeaderBlockHeight = 25; // mm; a longer heading grows the band
 // Adds the block at `top` across `width` mm and returns the mm below it.
 qreal addHeaderBlock(Band &band, qreal width, const HeaderBlock &block, qreal top = 0);
+
+// Rows of "label : value" as the forms list them, from `top` (mm): the label at the left in
+// `labelWidth`, the value after a colon up to `width`. A long value wraps and pushes the rows
+// below it down. A value may be named, to be set by name later. Returns the mm below the rows.
+struct LabelValue
+{
+    QString label;
+    QString value;
+    QString name = {};
+};
+qreal addLabelValues(Band &band, qreal top, qreal labelWidth, qreal width,
+                     const std::vector<LabelValue> &rows, const Font &font = {});
 
 // The reference number: the prefix AYAR.SAYI immediately followed by ONAY.SAYI.
 QString referenceNumber(const QString &prefix, const QString &number);

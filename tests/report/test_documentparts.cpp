@@ -108,3 +108,30 @@ TEST(DocumentParts, ConventionTexts)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DocumentParts, LabelValueRowsPushDownBelowALongValue)
+{
+    Report report(QStringLiteral("ONAY"));
+    const qreal width = report.contentWidth();
+    const qreal below = addLabelValues(
+        report.detail(), 0, 60, width,
+        {{QStringLiteral("İŞİN TANIMI"), QStringLiteral("Kırtasiye alımı")},
+         {QStringLiteral("AÇIKLAMA"), QStringLiteral("uzun açıklama ").repeated(20).trimmed(),
+          QStringLiteral("ACIK")},
+         {QStringLiteral("Yaklaşık Maliyet"), moneyTL(12500)}});
+    report.detail().add(label(QStringLiteral("SON")).at(0, below + 2));
+    EXPECT_TRUE(report.hasElement(QStringLiteral("ACIK")));
+    const Document document = report.layout();
+    const QStringList lines = document.pageText(0).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("İŞİN TANIMI : Kırtasiye alımı"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("AÇIKLAMA : uzun açıklama")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("açıklama"))); // the value goes on
+    EXPECT_FALSE(lines[2].contains(QStringLiteral(" : ")));
+    EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Yaklaşık Maliyet : 12.500,00.TL"));
+    EXPECT_EQ(lines.last(), QStringLiteral("SON"));
+}
+
+} // namespace
