@@ -6,7 +6,7 @@ set(KORVELIKA_QT_DEFINES
 
 function(korvelika_compile_options target)
   target_compile_definitions(${target} PRIVATE ${KORVELIKA_QT_DEFINES})
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 endfunction()
 
 # korvelika_library(<name> DEPS <targets...>)
