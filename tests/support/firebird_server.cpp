@@ -16,8 +16,22 @@ namespace testsupport {
 
 namespace {
 
-// Debian's layout: messages, character sets and plugins of Firebird 3.
-const QString firebirdRoot = QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0");
+// Debian's layout: messages, character sets and plugins of Firebird 3 live in
+// /usr/lib/<multiarch triplet>/firebird/3.0.
+QString findFirebirdRoot()
+{
+    const QDir lib(QStringLiteral("/usr/lib"));
+    QStringList candidates = {QStringLiteral("x86_64-linux-gnu")};
+    candidates += lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &triplet : candidates) {
+        const QString root = lib.filePath(triplet + QStringLiteral("/firebird/3.0"));
+        if (QFile::exists(root + QStringLiteral("/intl/libfbintl.so")))
+            return root;
+    }
+    return lib.filePath(QStringLiteral("x86_64-linux-gnu/firebird/3.0"));
+}
+
+const QString firebirdRoot = findFirebirdRoot();
 const QString serverProgram = QStringLiteral("/usr/sbin/firebird");
 const QString isqlProgram = QStringLiteral("isql-fb");
 
