@@ -33,7 +33,7 @@ Document headerDocument(const QByteArray &logo)
     return report.layout();
 }
 
-TEST(DocumentParts, HeaderBlockWithLogoHeadingAndFileNumber)
+TEST(ReportDocumentParts, HeaderBlockWithLogoHeadingAndFileNumber)
 {
     for (const char *format : {"PNG", "BMP", "JPEG"}) {
         const Document document = headerDocument(imageBytes(format));
@@ -53,7 +53,7 @@ TEST(DocumentParts, HeaderBlockWithLogoHeadingAndFileNumber)
     }
 }
 
-TEST(DocumentParts, HeaderBlockWithoutLogoKeepsItsLayout)
+TEST(ReportDocumentParts, HeaderBlockWithoutLogoKeepsItsLayout)
 {
     const Document with = headerDocument(imageBytes("PNG"));
     for (const QByteArray &logo : {QByteArray(), QByteArray("bu bir resim değil")}) {
@@ -67,7 +67,7 @@ TEST(DocumentParts, HeaderBlockWithoutLogoKeepsItsLayout)
     }
 }
 
-TEST(DocumentParts, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDown)
+TEST(ReportDocumentParts, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDown)
 {
     const Document document = headerDocument({});
     const Page &page = document.page(0);
@@ -91,7 +91,7 @@ TEST(DocumentParts, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDown)
     EXPECT_EQ(texts.size(), 10); // 8 heading lines, "Kayıt No :", the title
 }
 
-TEST(DocumentParts, ConventionTexts)
+TEST(ReportDocumentParts, ConventionTexts)
 {
     EXPECT_EQ(referenceNumber(QStringLiteral("B.05.4.KYM.0.06-"), QStringLiteral("934")),
               QStringLiteral("B.05.4.KYM.0.06-934"));
@@ -111,7 +111,7 @@ TEST(DocumentParts, ConventionTexts)
 
 namespace {
 
-TEST(DocumentParts, LabelValueRowsPushDownBelowALongValue)
+TEST(ReportDocumentParts, LabelValueRowsPushDownBelowALongValue)
 {
     Report report(QStringLiteral("ONAY"));
     const qreal width = report.contentWidth();

@@ -73,7 +73,7 @@ QList<int> numbersOnPage(const Document &document, int page)
     return numbers;
 }
 
-TEST(Layout, LongDetailRunsOverSeveralPagesWithHeadersNumbersAndOneSummary)
+TEST(ReportLayout, LongDetailRunsOverSeveralPagesWithHeadersNumbersAndOneSummary)
 {
     const Document document = listReport(numberedRows(200)).layout();
 
@@ -103,7 +103,7 @@ TEST(Layout, LongDetailRunsOverSeveralPagesWithHeadersNumbersAndOneSummary)
     EXPECT_TRUE(document.texts(document.pageCount() - 1).contains(QStringLiteral("30.150,00")));
 }
 
-TEST(Layout, SummaryThatDoesNotFitMovesToANewPage)
+TEST(ReportLayout, SummaryThatDoesNotFitMovesToANewPage)
 {
     const Document full = listReport(numberedRows(200)).layout();
     const int rowsOnFirstPage = int(numbersOnPage(full, 0).size());
@@ -120,7 +120,7 @@ TEST(Layout, SummaryThatDoesNotFitMovesToANewPage)
                 numbersOnPage(document, 1) == QList<int>{2}); // only "Sayfa 2 / 2" digits
 }
 
-TEST(Layout, EmptyRowSourcePrintsPageHeaderAndSummaryOnly)
+TEST(ReportLayout, EmptyRowSourcePrintsPageHeaderAndSummaryOnly)
 {
     const Document document = listReport(numberedRows(0)).layout();
     ASSERT_EQ(document.pageCount(), 1);
@@ -129,7 +129,7 @@ TEST(Layout, EmptyRowSourcePrintsPageHeaderAndSummaryOnly)
                                               QStringLiteral("TOPLAM"), QStringLiteral("0,00")}));
 }
 
-TEST(Layout, ReportWithoutRowSourcePrintsItsDetailOnce)
+TEST(ReportLayout, ReportWithoutRowSourcePrintsItsDetailOnce)
 {
     Report letter(QStringLiteral("MEKTUP"));
     letter.detail().add(label(QStringLiteral("Tek bant")).at(0, 0));
@@ -139,7 +139,7 @@ TEST(Layout, ReportWithoutRowSourcePrintsItsDetailOnce)
     EXPECT_EQ(document.texts(0), (QStringList{QStringLiteral("Tek bant"), QStringLiteral("1")}));
 }
 
-TEST(Layout, WrappingTextGrowsItsBandAndPushesTheElementsBelow)
+TEST(ReportLayout, WrappingTextGrowsItsBandAndPushesTheElementsBelow)
 {
     auto rows = std::make_shared<ListRowSource>(QStringList{QStringLiteral("AD")});
     rows->append({QStringLiteral("bir iki üç dört beş altı yedi sekiz dokuz on")});
@@ -193,7 +193,7 @@ TEST(Layout, WrappingTextGrowsItsBandAndPushesTheElementsBelow)
     EXPECT_EQ(page.lines[1].to.y() - page.lines[1].from.y(), 100);
 }
 
-TEST(Layout, DisabledBandsTakeNoRoom)
+TEST(ReportLayout, DisabledBandsTakeNoRoom)
 {
     auto firstRowTop = [](bool titleOn, bool headerOn) {
         Report report = listReport(numberedRows(3));
@@ -213,7 +213,7 @@ TEST(Layout, DisabledBandsTakeNoRoom)
     EXPECT_EQ(firstRowTop(false, false), PageSetup::portrait().contentRect().top() + 80);
 }
 
-TEST(Layout, LandscapePagesAreWiderThanTall)
+TEST(ReportLayout, LandscapePagesAreWiderThanTall)
 {
     Report report = listReport(numberedRows(100));
     report.page() = PageSetup::landscape();
@@ -231,7 +231,7 @@ TEST(Layout, LandscapePagesAreWiderThanTall)
     EXPECT_GT(edge->x, 2100); // beyond the width of a portrait sheet
 }
 
-TEST(Layout, CompositeKeepsEachReportsPagesInOrderAndNumbersThemApart)
+TEST(ReportLayout, CompositeKeepsEachReportsPagesInOrderAndNumbersThemApart)
 {
     CompositeReport composite(QStringLiteral("BİRLEŞİK"));
     composite.add(listReport(numberedRows(120)));
@@ -256,7 +256,7 @@ TEST(Layout, CompositeKeepsEachReportsPagesInOrderAndNumbersThemApart)
     EXPECT_EQ(document.page(last).setup.orientation, QPageLayout::Landscape);
 }
 
-TEST(Layout, FixedHeightRowsWithFillerRowsFillThePage)
+TEST(ReportLayout, FixedHeightRowsWithFillerRowsFillThePage)
 {
     auto rows = std::make_shared<ListRowSource>(QStringList{QStringLiteral("ACIK")});
     for (int i = 1; i <= 5; ++i)
@@ -291,7 +291,7 @@ TEST(Layout, FixedHeightRowsWithFillerRowsFillThePage)
     EXPECT_EQ(numbersOnPage(plain, 0), (QList<int>{1, 2, 3, 4, 5}));
 }
 
-TEST(Layout, FillerRowsNeverStartAPageNorPushTheSummaryOff)
+TEST(ReportLayout, FillerRowsNeverStartAPageNorPushTheSummaryOff)
 {
     Report report = listReport(numberedRows(200));
     report.detail().setFillerRows(1000);
@@ -305,7 +305,7 @@ TEST(Layout, FillerRowsNeverStartAPageNorPushTheSummaryOff)
     EXPECT_GT(total->y, document.page(last).setup.contentRect().bottom() - 170);
 }
 
-TEST(Layout, LabelsAreSetByNameAndEveryJobStartsFromTheTemplate)
+TEST(ReportLayout, LabelsAreSetByNameAndEveryJobStartsFromTheTemplate)
 {
     auto makeTemplate = [] {
         Report report(QStringLiteral("FIS"));
@@ -324,7 +324,7 @@ TEST(Layout, LabelsAreSetByNameAndEveryJobStartsFromTheTemplate)
     EXPECT_THROW(job.setText(QStringLiteral("QRYOK"), QStringLiteral("x")), std::out_of_range);
 }
 
-TEST(Layout, ShrunkBandDropsTheElementsBelowItsNewHeight)
+TEST(ReportLayout, ShrunkBandDropsTheElementsBelowItsNewHeight)
 {
     Report report(QStringLiteral("TUTANAK"));
     Band &summary = report.summary();
@@ -343,7 +343,7 @@ TEST(Layout, ShrunkBandDropsTheElementsBelowItsNewHeight)
     EXPECT_TRUE(shrunk.page(0).rects.empty());
 }
 
-TEST(Layout, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
+TEST(ReportLayout, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
 {
     auto layoutWith = [](const QString &deputy) {
         Report report(QStringLiteral("ONAY"));
@@ -374,7 +374,7 @@ TEST(Layout, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
               findRun(without, 0, QStringLiteral("Kaymakam"))->y);
 }
 
-TEST(Layout, HookComputesColumnsChoosesMasksAndSkipsRows)
+TEST(ReportLayout, HookComputesColumnsChoosesMasksAndSkipsRows)
 {
     auto rows =
         std::make_shared<ListRowSource>(QStringList{QStringLiteral("NO"), QStringLiteral("DEGER")});
@@ -417,7 +417,7 @@ TEST(Layout, HookComputesColumnsChoosesMasksAndSkipsRows)
     EXPECT_TRUE(report.element(QStringLiteral("QRDEGER")).maskText().isEmpty());
 }
 
-TEST(Layout, ValuesPrintWithDelphiMasksDatesAndWords)
+TEST(ReportLayout, ValuesPrintWithDelphiMasksDatesAndWords)
 {
     auto rows = std::make_shared<ListRowSource>(
         QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
@@ -442,7 +442,7 @@ TEST(Layout, ValuesPrintWithDelphiMasksDatesAndWords)
                            QStringLiteral("Toplam Fiy"), QStringLiteral("X")}));
 }
 
-TEST(Layout, TextIsPlainTextWithoutControlCharacters)
+TEST(ReportLayout, TextIsPlainTextWithoutControlCharacters)
 {
     Report report(QStringLiteral("DUZ"));
     report.detail().add(label(QStringLiteral("<b>Firma</b>\tA.Ş.\r\nikinci")).at(0, 0, 100));
@@ -450,7 +450,7 @@ TEST(Layout, TextIsPlainTextWithoutControlCharacters)
               (QStringList{QStringLiteral("<b>Firma</b> A.Ş."), QStringLiteral("ikinci")}));
 }
 
-TEST(Layout, GroupsPrintHeadersAndFootersWithTheirOwnSums)
+TEST(ReportLayout, GroupsPrintHeadersAndFootersWithTheirOwnSums)
 {
     auto rows = std::make_shared<ListRowSource>(
         QStringList{QStringLiteral("GRUP"), QStringLiteral("TUTAR")});
@@ -478,7 +478,7 @@ TEST(Layout, GroupsPrintHeadersAndFootersWithTheirOwnSums)
                            QStringLiteral("Genel 13,00")}));
 }
 
-TEST(Layout, ChildBandsFollowTheirBandWithTheSameRow)
+TEST(ReportLayout, ChildBandsFollowTheirBandWithTheSameRow)
 {
     Report report = listReport(numberedRows(2));
     report.detail().addChild(5).add(
@@ -496,7 +496,7 @@ TEST(Layout, ChildBandsFollowTheirBandWithTheSameRow)
     EXPECT_FALSE(texts.contains(QStringLiteral("gizli")));
 }
 
-TEST(Layout, AlternateRowsAreShadedFromTheSecondRow)
+TEST(ReportLayout, AlternateRowsAreShadedFromTheSecondRow)
 {
     Report report = listReport(numberedRows(5));
     report.detail().setShading(QColor(230, 230, 230));
@@ -511,7 +511,7 @@ TEST(Layout, AlternateRowsAreShadedFromTheSecondRow)
     EXPECT_EQ(page.rects[0].fill, QColor(230, 230, 230).rgba());
 }
 
-TEST(Layout, BandTallerThanAPageIsSplitAtLineBoundaries)
+TEST(ReportLayout, BandTallerThanAPageIsSplitAtLineBoundaries)
 {
     QStringList paragraphs;
     for (int i = 1; i <= 150; ++i)
@@ -535,7 +535,7 @@ TEST(Layout, BandTallerThanAPageIsSplitAtLineBoundaries)
     EXPECT_EQ(printed, paragraphs);
 }
 
-TEST(Layout, PageHeaderTallerThanThePageStillEnds)
+TEST(ReportLayout, PageHeaderTallerThanThePageStillEnds)
 {
     Report report(QStringLiteral("BOZUK"));
     report.pageHeader().setHeight(400);
@@ -576,7 +576,7 @@ private:
     int m_row = 0;
 };
 
-TEST(Layout, TenThousandRowsHoldOnlyTheirCompactPages)
+TEST(ReportLayout, TenThousandRowsHoldOnlyTheirCompactPages)
 {
     const Document document = listReport(std::make_shared<GeneratedRows>(10000)).layout();
     qsizetype runs = 0;
@@ -598,7 +598,7 @@ TEST(Layout, TenThousandRowsHoldOnlyTheirCompactPages)
 
 namespace {
 
-TEST(Layout, PageFooterSitsAtTheBottomOfEveryPageAndItsHookMaySkipIt)
+TEST(ReportLayout, PageFooterSitsAtTheBottomOfEveryPageAndItsHookMaySkipIt)
 {
     Report report = listReport(numberedRows(120));
     Band &footer = report.pageFooter();

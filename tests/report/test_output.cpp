@@ -62,7 +62,7 @@ QStringList pdfPageSizes(const QString &fileName)
 const QString kPortrait = QStringLiteral("595 x 842");
 const QString kLandscape = QStringLiteral("842 x 595");
 
-TEST(Output, TurkishTextReachesThePdf)
+TEST(ReportOutput, TurkishTextReachesThePdf)
 {
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("turkce.pdf"));
@@ -82,7 +82,7 @@ TEST(Output, TurkishTextReachesThePdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Şartname Düzenlenmeyecek")));
 }
 
-TEST(Output, CopiesRepeatTheWholeDocumentInPageOrder)
+TEST(ReportOutput, CopiesRepeatTheWholeDocumentInPageOrder)
 {
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("kopya.pdf"));
@@ -95,7 +95,7 @@ TEST(Output, CopiesRepeatTheWholeDocumentInPageOrder)
         EXPECT_TRUE(pages.at(i).contains(QStringLiteral("Sayfa %1 / 2").arg(i % 2 + 1))) << i;
 }
 
-TEST(Output, PagesKeepTheirOrientationInTheFile)
+TEST(ReportOutput, PagesKeepTheirOrientationInTheFile)
 {
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("yon.pdf"));
@@ -114,7 +114,7 @@ TEST(Output, PagesKeepTheirOrientationInTheFile)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("yatay sayfa")));
 }
 
-TEST(Output, UnwritablePdfIsReportedAndNothingIsLeftBehind)
+TEST(ReportOutput, UnwritablePdfIsReportedAndNothingIsLeftBehind)
 {
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("yok/olmayan/klasor.pdf"));
@@ -124,7 +124,7 @@ TEST(Output, UnwritablePdfIsReportedAndNothingIsLeftBehind)
     EXPECT_FALSE(QFile::exists(file));
 }
 
-TEST(Output, DirectPrintGoesToThePrinterWithTheChosenCopies)
+TEST(ReportOutput, DirectPrintGoesToThePrinterWithTheChosenCopies)
 {
     OutputSettingsGuard guard;
     auto dir = scratchDir();
@@ -142,7 +142,7 @@ TEST(Output, DirectPrintGoesToThePrinterWithTheChosenCopies)
     EXPECT_EQ(pdfPageCount(file), 4);
 }
 
-TEST(Output, FailedPrintIsReportedNeverPassedOffAsPrinted)
+TEST(ReportOutput, FailedPrintIsReportedNeverPassedOffAsPrinted)
 {
     OutputSettingsGuard guard;
     auto dir = scratchDir();
@@ -163,7 +163,7 @@ TEST(Output, FailedPrintIsReportedNeverPassedOffAsPrinted)
     EXPECT_TRUE(session.writtenFiles().isEmpty());
 }
 
-TEST(Output, DirectPrintPdfFolderReceivesOneFilePerJob)
+TEST(ReportOutput, DirectPrintPdfFolderReceivesOneFilePerJob)
 {
     OutputSettingsGuard guard;
     auto dir = scratchDir();
@@ -180,7 +180,7 @@ TEST(Output, DirectPrintPdfFolderReceivesOneFilePerJob)
     EXPECT_EQ(pdfPageCount(session.writtenFiles()[1]), 2);
 }
 
-TEST(Output, PreviewShowsTheLaidOutPagesAndPrintsWithTheSessionsPrinter)
+TEST(ReportOutput, PreviewShowsTheLaidOutPagesAndPrintsWithTheSessionsPrinter)
 {
     OutputSettingsGuard guard;
     auto dir = scratchDir();
@@ -216,7 +216,7 @@ TEST(Output, PreviewShowsTheLaidOutPagesAndPrintsWithTheSessionsPrinter)
     EXPECT_EQ(session.writtenFiles().size(), 2);
 }
 
-TEST(Output, PreviewPrintCancelledOrFailedPrintsNothingAndSaysSo)
+TEST(ReportOutput, PreviewPrintCancelledOrFailedPrintsNothingAndSaysSo)
 {
     OutputSettingsGuard guard;
     auto dir = scratchDir();
@@ -240,7 +240,7 @@ TEST(Output, PreviewPrintCancelledOrFailedPrintsNothingAndSaysSo)
                             dir->filePath(QStringLiteral("dosya/alt")))});
 }
 
-TEST(Output, AnyPreviewCanBeSavedAsPdf)
+TEST(ReportOutput, AnyPreviewCanBeSavedAsPdf)
 {
     auto dir = scratchDir();
     PrintSession session;

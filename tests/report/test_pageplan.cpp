@@ -30,7 +30,7 @@ TEST_P(PagePlan, RepeatingBandsOfAPage)
 const PageBandSwitches all{true, true, true, true, true, true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PagePlan,
+    Report, PagePlan,
     ::testing::Values(PlanCase{"first page of many", all, 0, false, {true, true, true, true}},
                       PlanCase{"middle page: no title", all, 1, false, {true, false, true, true}},
                       PlanCase{"only page", all, 0, true, {true, true, true, true}},

@@ -34,7 +34,7 @@ std::shared_ptr<ListRowSource> listRows(int count)
     return rows;
 }
 
-TEST(Qronlist, PrintsTheListWithItsHeaderOnEveryPage)
+TEST(ReportQronlist, PrintsTheListWithItsHeaderOnEveryPage)
 {
     const Document document = QRONLIST(listRows(120), QDate(2025, 6, 30)).layout();
     ASSERT_GE(document.pageCount(), 2);
@@ -56,7 +56,7 @@ TEST(Qronlist, PrintsTheListWithItsHeaderOnEveryPage)
     EXPECT_TRUE(last.endsWith(makerText()));
 }
 
-TEST(Qronlist, EmptyListPrintsThePageHeaderAndTheMakerLine)
+TEST(ReportQronlist, EmptyListPrintsThePageHeaderAndTheMakerLine)
 {
     const Document document = QRONLIST(listRows(0), QDate(2025, 6, 30)).layout();
     ASSERT_EQ(document.pageCount(), 1);
@@ -65,7 +65,7 @@ TEST(Qronlist, EmptyListPrintsThePageHeaderAndTheMakerLine)
     EXPECT_EQ(lines.last(), makerText());
 }
 
-TEST(Qronlist, LettersWithoutAWordPrintAsThemselvesAndWordsPassThrough)
+TEST(ReportQronlist, LettersWithoutAWordPrintAsThemselvesAndWordsPassThrough)
 {
     auto rows = std::make_shared<ListRowSource>(kFields);
     rows->append({QStringLiteral("7"), QDate(2025, 2, 3), QString(), QStringLiteral("Onarım"),
@@ -76,7 +76,7 @@ TEST(Qronlist, LettersWithoutAWordPrintAsThemselvesAndWordsPassThrough)
         << text.toStdString();
 }
 
-TEST(Qronlist, PdfReadsBackInTurkish)
+TEST(ReportQronlist, PdfReadsBackInTurkish)
 {
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("qronlist.pdf"));

@@ -30,7 +30,7 @@ void insertFile(db::Transaction &transaction, int kayno, const QDate &date, cons
               {QStringLiteral("D"), drm}});
 }
 
-TEST(QronlistDatabase, PrintsTheFilteredFilesInTheScreensOrderFromTheCallersTransaction)
+TEST(ReportQronlistDatabase, PrintsTheFilteredFilesInTheScreensOrderFromTheCallersTransaction)
 {
     testsupport::TestDatabase t;
     db::Transaction &transaction = t.transaction();
@@ -67,7 +67,7 @@ TEST(QronlistDatabase, PrintsTheFilteredFilesInTheScreensOrderFromTheCallersTran
                            QStringLiteral("Hizmetleri"), QStringLiteral("Müdürlüğü")}));
 }
 
-TEST(QronlistDatabase, AnEmptyListPrintsItsHeader)
+TEST(ReportQronlistDatabase, AnEmptyListPrintsItsHeader)
 {
     testsupport::TestDatabase t;
     auto rows = std::make_shared<QueryRowSource>(

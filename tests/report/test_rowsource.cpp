@@ -9,7 +9,7 @@ using namespace report;
 
 namespace {
 
-TEST(RowSource, ModelRowsPrintAsTheScreenHoldsThemAndTheScreenStaysPut)
+TEST(ReportRowSource, ModelRowsPrintAsTheScreenHoldsThemAndTheScreenStaysPut)
 {
     QStandardItemModel model(0, 2);
     for (const auto &[sayi, tutar] :
@@ -39,7 +39,7 @@ TEST(RowSource, ModelRowsPrintAsTheScreenHoldsThemAndTheScreenStaysPut)
     EXPECT_EQ(rowsChanged, 0);
 }
 
-TEST(RowSource, ListRowsAreReadAgainAtEveryLayout)
+TEST(ReportRowSource, ListRowsAreReadAgainAtEveryLayout)
 {
     auto rows = std::make_shared<ListRowSource>(QStringList{QStringLiteral("AD")});
     rows->append({QStringLiteral("bir")});

@@ -19,7 +19,7 @@ QStringList lineTexts(const QString &text, qreal width, bool wrap, const Font &f
     return result;
 }
 
-TEST(TextMetrics, WidthIsTheSumOfTheCharactersAsQtShapesTheLine)
+TEST(ReportTextMetrics, WidthIsTheSumOfTheCharactersAsQtShapesTheLine)
 {
     // Layout adds cached advances; painting lets Qt shape the whole line. They must agree, or
     // right-aligned columns would drift between layout and paper.
@@ -35,7 +35,7 @@ TEST(TextMetrics, WidthIsTheSumOfTheCharactersAsQtShapesTheLine)
     }
 }
 
-TEST(TextMetrics, FontPrintsEveryTurkishLetter)
+TEST(ReportTextMetrics, FontPrintsEveryTurkishLetter)
 {
     const QFontMetricsF metrics(report::qtFont(Font{}, 10));
     for (QChar c : QStringLiteral("ÇĞİÖŞÜçğıöşü"))
@@ -63,7 +63,7 @@ TEST_P(LineBreaking, PrintedLines)
 
 // At 10 points "abc" is about 6 mm wide and "abc de" about 12 mm.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LineBreaking,
+    Report, LineBreaking,
     ::testing::Values(
         BreakCase{"fits", QStringLiteral("abc def"), 1000, true, {QStringLiteral("abc def")}},
         BreakCase{
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("TEMİN  İLE")}},
         BreakCase{"empty text", QString(), 150, true, {QString()}}));
 
-TEST(TextMetrics, LongWordsAreCutWhereTheNextLetterWouldNotFit)
+TEST(ReportTextMetrics, LongWordsAreCutWhereTheNextLetterWouldNotFit)
 {
     const QString text = QStringLiteral("ÇOKUZUNBİRKELİMEKİSÜTUNASIĞMAZ");
     const TextMetrics &metrics = TextMetrics::of(Font{});
