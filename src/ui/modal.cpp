@@ -1,5 +1,7 @@
 #include "ui/modal.h"
 
+#include "report/previewdialog.h"
+#include "report/printsession.h"
 #include "ui/screen.h"
 
 #include <QDialog>
@@ -31,6 +33,13 @@ int Modal::run(QDialog &child, Screen *parent)
 int ExecModal::play(QDialog &child)
 {
     return child.exec();
+}
+
+void routePreviewsThroughModal()
+{
+    report::setPreviewRunner([](report::PreviewDialog &dialog) {
+        modal().run(dialog, qobject_cast<Screen *>(dialog.parentWidget()));
+    });
 }
 
 Modal &modal()

@@ -39,6 +39,11 @@ protected:
     int play(QDialog &child) override;
 };
 
+// Report previews (report::PrintSession::preview) run through modal() as well, so that a
+// preview's closing re-activates the screen it belongs to (the session's parent widget, when
+// that is a Screen) and tests can play previews too. Called once at program start.
+void routePreviewsThroughModal();
+
 // The runner in use: the installed one, or ExecModal.
 Modal &modal();
 // Installs a runner (tests); nullptr goes back to ExecModal. Returns the previous one.

@@ -119,4 +119,15 @@ void showFirstPages(QWidget *screen)
         tabs->setCurrentIndex(0);
 }
 
+void focusControl(QWidget *control)
+{
+    for (QWidget *page = control; page; page = page->parentWidget()) {
+        QWidget *stack = page->parentWidget();
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace ui

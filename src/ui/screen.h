@@ -94,4 +94,8 @@ void guardedShow(const std::function<void()> &show);
 // at every activation).
 void showFirstPages(QWidget *screen);
 
+// Gives `control` the focus, first showing the tab pages it sits on (a field to correct after a
+// message may be on a page that is not shown).
+void focusControl(QWidget *control);
+
 } // namespace ui

@@ -2,6 +2,8 @@
 #include "test_screen_support.h"
 
 #include "core/state.h"
+#include "report/document.h"
+#include "report/printsession.h"
 #include "ui/functionkeys.h"
 #include "ui/messages.h"
 #include "ui/messagesscript.h"
@@ -164,6 +166,25 @@ TEST_F(ScreenTest, HazirGuardAndGuardedShow)
     screen.closeWith(QDialog::Rejected);
 }
 
+TEST_F(ScreenTest, ClosingAReportPreviewReactivatesItsScreen)
+{
+    auto modal = screens_test::installScriptedModal();
+    ui::routePreviewsThroughModal();
+    LoggingScreen screen(log, QStringLiteral("STAGE"));
+    screen.show();
+    int previews = 0;
+    modal->expect(QStringLiteral("ONIZLEME"), [&](QDialog &) {
+        ++previews;
+        return int(QDialog::Rejected);
+    });
+    report::PrintSession session(&screen);
+    ui::guardedShow([&] { session.preview(report::Document()); });
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(screen.activations, 2);
+    report::setPreviewRunner({});
+    screen.closeWith(QDialog::Rejected);
+}
+
 TEST_F(ScreenTest, EveryWayOfClosingIsRefusedUntilTheScreenAllowsIt)
 {
     LoggingScreen screen(log, QStringLiteral("CARD"));
@@ -240,7 +261,7 @@ TEST_F(ScreenTest, CentredOnTheMainWindow)
     screen.closeWith(0);
 }
 
-TEST_F(ScreenTest, ShowFirstPages)
+TEST_F(ScreenTest, TabPagesFirstPageAndFocusOnAnotherPage)
 {
     ui::Screen screen;
     auto *tabs = new QTabWidget(&screen);
@@ -249,6 +270,10 @@ TEST_F(ScreenTest, ShowFirstPages)
     tabs->setCurrentIndex(1);
     ui::showFirstPages(&screen);
     EXPECT_EQ(tabs->currentIndex(), 0);
+
+    auto *field = new QLineEdit(tabs->widget(1));
+    ui::focusControl(field);
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the page of the field to focus is shown";
 }
 
 class Grid : public QTableView
