@@ -77,8 +77,11 @@ bool paintDocument(const Document &document, QPagedPaintDevice &device, int copi
 {
     if (document.pageCount() == 0)
         return true;
+    // Only size and orientation: the origin is the paper's corner (a full-page printer, a PDF
+    // writer without margins), and a printer may refuse margins below its own.
     PageSetup current = document.page(0).setup;
-    device.setPageLayout(current.pageLayout());
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(current.orientation);
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error)
@@ -91,10 +94,9 @@ bool paintDocument(const Document &document, QPagedPaintDevice &device, int copi
         for (int i = 0; i < document.pageCount(); ++i) {
             const PageSetup &setup = document.page(i).setup;
             if (!first) {
-                if (!(setup == current)) {
-                    device.setPageLayout(setup.pageLayout());
-                    current = setup;
-                }
+                if (setup.orientation != current.orientation)
+                    device.setPageOrientation(setup.orientation);
+                current = setup;
                 if (!device.newPage()) {
                     painter.end();
                     if (error)
@@ -127,6 +129,7 @@ bool writePdf(const Document &document, const QString &fileName, int copies, QSt
         writer.setResolution(kPdfResolution);
         writer.setTitle(document.title());
         writer.setCreator(QStringLiteral("KORVELIKA"));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         if (!paintDocument(document, writer, copies, error)) {
             file.cancelWriting();
             if (error)

@@ -21,8 +21,9 @@ PreviewDialog::PreviewDialog(const Document &document, PrintSession &session, QW
     setWindowTitle(QStringLiteral("Önizleme - %1").arg(m_document.title()));
     setModal(true);
     m_previewPrinter->setFullPage(true);
+    m_previewPrinter->setPageSize(QPageSize(QPageSize::A4));
     if (m_document.pageCount() > 0)
-        m_previewPrinter->setPageLayout(m_document.page(0).setup.pageLayout());
+        m_previewPrinter->setPageOrientation(m_document.page(0).setup.orientation);
 
     m_view = new QPrintPreviewWidget(m_previewPrinter.get(), this);
     m_view->setObjectName(QStringLiteral("PREVIEW"));
@@ -89,6 +90,10 @@ int PreviewDialog::pageCount() const
 void PreviewDialog::paintPages(QPrinter *printer)
 {
     paintDocument(m_document, *printer, 1);
+    // Pages of another orientation changed the printer on the way: the view sizes its pages
+    // from the printer's layout, so leave it as the first page has it.
+    if (m_document.pageCount() > 0)
+        printer->setPageOrientation(m_document.page(0).setup.orientation);
 }
 
 void PreviewDialog::updatePageLabel()

@@ -7,6 +7,7 @@
 #include "report_test_util.h"
 
 #include <QFile>
+#include <QMap>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -80,6 +81,49 @@ TEST(ReportOutput, TurkishTextReachesThePdf)
     EXPECT_TRUE(text.contains(QStringLiteral("ĞÜŞİÖÇ ğüşıöç"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Güneşli Işık Çağrı Öztürk Şirketi")));
     EXPECT_TRUE(text.contains(QStringLiteral("Şartname Düzenlenmeyecek")));
+}
+
+// Word boxes of a PDF's first page in points, as pdftotext -bbox finds them.
+QMap<QString, QRectF> pdfWordBoxes(const QString &fileName)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                   QStringLiteral("-l"), QStringLiteral("1"), fileName, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QMap<QString, QRectF> boxes;
+    auto it = word.globalMatch(QString::fromUtf8(process.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        boxes.insert(m.captured(5),
+                     QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return boxes;
+}
+
+TEST(ReportOutput, TextLandsOnPaperWhereTheLayoutPutIt)
+{
+    auto dir = scratchDir();
+    const QString file = dir->filePath(QStringLiteral("yer.pdf"));
+    Report report(QStringLiteral("YER"), PageSetup::portrait({20, 15, 10, 10}));
+    report.detail().add(label(QStringLiteral("Solda")).at(50, 100));
+    report.detail().add(label(QStringLiteral("Sağda:12.500,00")).at(100, 120, 80).right());
+    report.detail().add(label(QStringLiteral("Ortada")).at(0, 140, 180).centre().size(14));
+    ASSERT_TRUE(writePdf(report.layout(), file));
+
+    const QMap<QString, QRectF> boxes = pdfWordBoxes(file);
+    const qreal pt = 72 / 25.4; // points per mm
+    ASSERT_TRUE(boxes.contains(QStringLiteral("Solda"))) << boxes.keys().join(u',').toStdString();
+    EXPECT_NEAR(boxes[QStringLiteral("Solda")].left(), (20 + 50) * pt, 0.5);
+    EXPECT_NEAR(boxes[QStringLiteral("Solda")].top(), (15 + 100) * pt, 1.5);
+    // Right-aligned text ends at its edge on paper too: layout and PDF agree on widths.
+    EXPECT_NEAR(boxes[QStringLiteral("Sağda:12.500,00")].right(), (20 + 180) * pt, 0.5);
+    const QRectF centred = boxes[QStringLiteral("Ortada")];
+    EXPECT_NEAR((centred.left() + centred.right()) / 2, (20 + 90) * pt, 0.5);
 }
 
 TEST(ReportOutput, CopiesRepeatTheWholeDocumentInPageOrder)
