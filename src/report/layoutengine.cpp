@@ -596,19 +596,8 @@ void LayoutEngine::render(const Band &band, BandPrint &print, const Totals &tota
     const bool fixed = band.hasFixedHeight();
 
     // First pass: what each printed element holds, and how much a text grows.
-    struct Placed
-    {
-        const Element *element = nullptr;
-        QRect rect;      // declared, units
-        Unit growth = 0; // extra height of a text of several lines
-        Unit shift = 0;  // pushed down by texts above it that grew
-        std::vector<TextMetrics::Line> lines;
-        QString text;
-        Font font;
-        Unit lineHeight = 0;
-    };
-    std::vector<Placed> placed;
-    placed.reserve(elements.size());
+    // The placed elements live on between renderings, so that rows reuse their buffers.
+    std::size_t count = 0;
     bool anyGrowth = false;
     for (const Element &element : elements) {
         if (!element.isVisible())
@@ -620,9 +609,17 @@ void LayoutEngine::render(const Band &band, BandPrint &print, const Totals &tota
         if (!autoHeight &&
             (element.kind() == Element::Kind::Line ? top > bandHeight : top >= bandHeight))
             continue;
-        Placed item;
+        if (count == m_placed.size())
+            m_placed.emplace_back();
+        PlacedElement &item = m_placed[count];
         item.element = &element;
         item.rect = rect;
+        item.growth = 0;
+        item.shift = 0;
+        item.lines.clear();
+        item.text.clear();
+        item.font = Font{};
+        item.lineHeight = 0;
         if (element.isText() && element.kind() != Element::Kind::PageNumber) {
             item.text = printableText(textOf(element, print, totals));
             item.font = element.fontSpec();
@@ -664,23 +661,24 @@ void LayoutEngine::render(const Band &band, BandPrint &print, const Totals &tota
             const Unit bottom = std::max(item.rect.top(), item.rect.top() + item.rect.height());
             bandHeight = std::max(bandHeight, bottom);
         }
-        placed.push_back(std::move(item));
+        ++count;
     }
 
     // Second pass: texts that grew push down whatever lies below them.
     Unit bandGrowth = 0;
     if (anyGrowth) {
-        std::vector<std::size_t> order(placed.size());
+        std::vector<PlacedElement> &placed = m_placed;
+        std::vector<std::size_t> order(count);
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
         std::stable_sort(order.begin(), order.end(), [&placed](std::size_t a, std::size_t b) {
             return placed[a].rect.top() < placed[b].rect.top();
         });
         for (std::size_t i = 0; i < order.size(); ++i) {
-            Placed &item = placed[order[i]];
+            PlacedElement &item = placed[order[i]];
             const Unit top = std::min(item.rect.top(), item.rect.top() + item.rect.height());
             for (std::size_t j = 0; j < i; ++j) {
-                const Placed &above = placed[order[j]];
+                const PlacedElement &above = placed[order[j]];
                 const Unit aboveBottom =
                     std::max(above.rect.top(), above.rect.top() + above.rect.height());
                 if (aboveBottom <= top && above.rect.top() < top)
@@ -692,7 +690,8 @@ void LayoutEngine::render(const Band &band, BandPrint &print, const Totals &tota
     out.height = bandHeight + bandGrowth;
 
     // Third pass: runs, pictures, lines and boxes at their final places.
-    for (Placed &item : placed) {
+    for (std::size_t index = 0; index < count; ++index) {
+        PlacedElement &item = m_placed[index];
         const Element &element = *item.element;
         const QRect &rect = item.rect;
         const Unit top = rect.top() + item.shift;

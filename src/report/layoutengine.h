@@ -68,6 +68,18 @@ private:
         QString format;
     };
     using Totals = std::vector<long double>;
+    // An element of the band being rendered, with its text broken into lines.
+    struct PlacedElement
+    {
+        const Element *element = nullptr;
+        QRect rect;      // declared, units
+        Unit growth = 0; // extra height of a text of several lines
+        Unit shift = 0;  // pushed down by texts above it that grew
+        std::vector<TextMetrics::Line> lines;
+        QString text;
+        Font font;
+        Unit lineHeight = 0;
+    };
 
     void collectSumFields(const Band &band);
     void layoutRows();
@@ -114,7 +126,7 @@ private:
     std::vector<PendingPageNumber> m_pendingPageNumbers;
     BandInstance m_scratch;
     BandInstance m_headerScratch;
-    std::vector<TextMetrics::Line> m_lines;
+    std::vector<PlacedElement> m_placed;
 };
 
 } // namespace report

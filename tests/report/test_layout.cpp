@@ -629,3 +629,25 @@ TEST(ReportLayout, PageFooterSitsAtTheBottomOfEveryPageAndItsHookMaySkipIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportLayout, ShrinkToFitKeepsALongNameOnOneLineInItsCell)
+{
+    const QString name =
+        QStringLiteral("Büro Makineleri ve Teçhizatı Bakım Onarım Giderleri Hesabı");
+    Report report(QStringLiteral("FIS"));
+    report.detail().setHeight(5).setFixedHeight();
+    report.detail().add(label(name).at(10, 0.5, 50).shrinkToFit().named(QStringLiteral("ACIK")));
+    report.detail().add(label(QStringLiteral("kısa")).at(70, 0.5, 50).shrinkToFit());
+    const Document document = report.layout();
+    ASSERT_EQ(document.texts(0), (QStringList{name, QStringLiteral("kısa")}));
+    const Page &page = document.page(0);
+    const TextRun &shrunk = page.runs[0];
+    EXPECT_LE(shrunk.width, 500);
+    EXPECT_GT(shrunk.width, 450);
+    EXPECT_LT(document.styles().at(shrunk.style).size, 10);
+    EXPECT_EQ(document.styles().at(page.runs[1].style).size, 10); // what fits keeps its size
+}
+
+} // namespace
