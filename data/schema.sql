@@ -547,14 +547,16 @@ CREATE TABLE ISHAR (
 CREATE INDEX IX_ISHAR_HESKOD ON ISHAR (HESKOD);
 
 -- Print buffer. USRNO is keyed with slip and file numbers, which are integers: declared
--- INTEGER so that a large number never overflows it.
+-- INTEGER so that a large number never overflows it. OLCU holds a unit of measure (6
+-- characters) on line rows and the row label "KDV", "TOPLAM" or "G.TOPLAM" on subtotal rows:
+-- declared VARCHAR(8) so that the longest label fits.
 CREATE TABLE GECFIS (
     USRNO    INTEGER,
     HARNO    INTEGER,
     HESKOD   VARCHAR(18),
     ACIK     VARCHAR(75),
     SICIL    INTEGER,
-    OLCU     VARCHAR(6),
+    OLCU     VARCHAR(8),
     MIKTAR   DOUBLE PRECISION,
     BFIYAT   DOUBLE PRECISION,
     TOPLAM   DOUBLE PRECISION,

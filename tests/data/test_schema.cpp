@@ -105,7 +105,7 @@ const char *const kExpectedTables[] = {
     "ISHAR: KAYNO INTEGER, HARNO INTEGER, HESKOD VARCHAR(18), OLCU VARCHAR(6), "
     "TMIKTAR DOUBLE PRECISION, KMIKTAR DOUBLE PRECISION, SFIYAT NUMERIC(18,4)",
     "GECFIS: USRNO INTEGER, HARNO INTEGER, HESKOD VARCHAR(18), ACIK VARCHAR(75), "
-    "SICIL INTEGER, OLCU VARCHAR(6), MIKTAR DOUBLE PRECISION, BFIYAT DOUBLE PRECISION, "
+    "SICIL INTEGER, OLCU VARCHAR(8), MIKTAR DOUBLE PRECISION, BFIYAT DOUBLE PRECISION, "
     "TOPLAM DOUBLE PRECISION, OZELLIK VARCHAR(100)",
     "AMBAR: AKOD VARCHAR(2), AMBAR VARCHAR(50), AADSOY VARCHAR(25), AGOR VARCHAR(25)",
     "CESIT: CESKOD SMALLINT, TUR VARCHAR(1), CESIT VARCHAR(15)",
@@ -293,7 +293,8 @@ TEST(Schema, RowsTheProgramWritesAreAccepted)
 {
     testsupport::TestDatabase t;
     // Firm 0 on an evaluation row, a six-character unit code on a procurement file, a firm
-    // number above the small-integer range on a slip, and a slip number as print-buffer key.
+    // number above the small-integer range on a slip, a slip number as print-buffer key and
+    // the grand-total label of a print row.
     const char *const inserts[] = {
         "INSERT INTO DEGER(KAYNO,FKOD,HARNO,SKOD,TEKLIF) VALUES(5,0,1,'1001',0)",
         "INSERT INTO ONAY(KAYNO,TARIH,BKOD) VALUES(5,CURRENT_DATE,'020304')",
@@ -302,6 +303,7 @@ TEST(Schema, RowsTheProgramWritesAreAccepted)
         "INSERT INTO USERS(HNO,USR,OZEL) VALUES(2,'ALİ','020304')",
         "INSERT INTO TISLEM(KAYNO,KURKOD) VALUES(5,40000)",
         "INSERT INTO GECFIS(USRNO,HARNO) VALUES(40000,1)",
+        "INSERT INTO GECFIS(USRNO,OLCU,TOPLAM) VALUES(40000,'G.TOPLAM',0)",
         "INSERT INTO ISTEK(KAYNO,SKAYNO,FKOD) VALUES(1,0,0)",
         "INSERT INTO ISTEK(KAYNO,SKAYNO,FKOD) VALUES(2,0,0)",
     };
