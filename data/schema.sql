@@ -309,6 +309,9 @@ CREATE INDEX IX_ONAY_BKOD ON ONAY (BKOD);
 CREATE INDEX IX_ONAY_BUTKAYNO1 ON ONAY (BUTKAYNO1);
 CREATE INDEX IX_ONAY_MADDE ON ONAY (MADDE);
 
+-- TEKYET, TEKUNV, TLPYET and TLPUNV take the unit's officers (BIRIM.HADSOY, HGOR, DADSOY,
+-- DGOR, 25 characters each) when a file is opened: declared VARCHAR(25), as wide as their
+-- source, so that a long name or title is neither refused nor cut.
 CREATE TABLE ONDET (
     KAYNO    INTEGER NOT NULL,
     PROJENO  VARCHAR(10),
@@ -318,10 +321,10 @@ CREATE TABLE ONDET (
     GORACK   VARCHAR(60),
     ONADSOY  VARCHAR(22),
     ONGOR    VARCHAR(22),
-    TEKYET   VARCHAR(22),
-    TEKUNV   VARCHAR(22),
-    TLPYET   VARCHAR(22),
-    TLPUNV   VARCHAR(22),
+    TEKYET   VARCHAR(25),
+    TEKUNV   VARCHAR(25),
+    TLPYET   VARCHAR(25),
+    TLPUNV   VARCHAR(25),
     UYE1     VARCHAR(22),
     UYE2     VARCHAR(22),
     UYE3     VARCHAR(22),

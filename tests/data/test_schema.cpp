@@ -67,7 +67,7 @@ const char *const kExpectedTables[] = {
     "YMTAR DATE, YMTUR VARCHAR(1)",
     "ONDET: KAYNO INTEGER, PROJENO VARCHAR(10), ACIK BLOB TEXT, GORSAY VARCHAR(10), "
     "GORTAR VARCHAR(10), GORACK VARCHAR(60), ONADSOY VARCHAR(22), ONGOR VARCHAR(22), "
-    "TEKYET VARCHAR(22), TEKUNV VARCHAR(22), TLPYET VARCHAR(22), TLPUNV VARCHAR(22), "
+    "TEKYET VARCHAR(25), TEKUNV VARCHAR(25), TLPYET VARCHAR(25), TLPUNV VARCHAR(25), "
     "UYE1 VARCHAR(22), UYE2 VARCHAR(22), UYE3 VARCHAR(22), UNV1 VARCHAR(22), "
     "UNV2 VARCHAR(22), UNV3 VARCHAR(22), GOR1 VARCHAR(22), GOR2 VARCHAR(22), "
     "GOR3 VARCHAR(22), GOR4 VARCHAR(22), GOR5 VARCHAR(22), GOR6 VARCHAR(22), "
@@ -293,8 +293,8 @@ TEST(Schema, RowsTheProgramWritesAreAccepted)
 {
     testsupport::TestDatabase t;
     // Firm 0 on an evaluation row, a six-character unit code on a procurement file, a firm
-    // number above the small-integer range on a slip, a slip number as print-buffer key and
-    // the grand-total label of a print row.
+    // number above the small-integer range on a slip, a slip number as print-buffer key, the
+    // grand-total label of a print row, and a unit's 25-character officers on a file.
     const char *const inserts[] = {
         "INSERT INTO DEGER(KAYNO,FKOD,HARNO,SKOD,TEKLIF) VALUES(5,0,1,'1001',0)",
         "INSERT INTO ONAY(KAYNO,TARIH,BKOD) VALUES(5,CURRENT_DATE,'020304')",
@@ -304,6 +304,8 @@ TEST(Schema, RowsTheProgramWritesAreAccepted)
         "INSERT INTO TISLEM(KAYNO,KURKOD) VALUES(5,40000)",
         "INSERT INTO GECFIS(USRNO,HARNO) VALUES(40000,1)",
         "INSERT INTO GECFIS(USRNO,OLCU,TOPLAM) VALUES(40000,'G.TOPLAM',0)",
+        "INSERT INTO ONDET(KAYNO,TEKYET,TEKUNV,TLPYET,TLPUNV) VALUES(5,'Ayşe Gülşen Karaosmanoğlu',"
+        "'Strateji Geliştirme Müdür','Abdurrahman Karamanoğulla','Destek Hizmetleri Müdürü.')",
         "INSERT INTO ISTEK(KAYNO,SKAYNO,FKOD) VALUES(1,0,0)",
         "INSERT INTO ISTEK(KAYNO,SKAYNO,FKOD) VALUES(2,0,0)",
     };
