@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -152,6 +154,21 @@ TEST_F(ReferenceData, AccountPlanAndBudgetCodeNames)
                     QRegularExpression(u"^[0-9]{2}(\\.[0-9](\\.[0-9](\\.[0-9]{2})?)?)?$"_s));
     expectHierarchy(tr(), u"SELECT FKOD FROM FNKKOD"_s,
                     QRegularExpression(u"^[0-9]{2}(\\.[0-9](\\.[0-9](\\.[0-9]{2})?)?)?$"_s));
+    // A slip line takes the rate of the first row of this list, in the order returned, that its
+    // code begins with: every code must find its own rate, not that of an upper level.
+    QList<std::pair<QString, double>> rated;
+    db::Query r(tr(), u"SELECT HKOD,KDV FROM HPLAN WHERE KDV>0"_s);
+    for (r.open(); !r.eof(); r.next())
+        rated.append({r.field(u"HKOD"_s).toString(), r.field(u"KDV"_s).toDouble()});
+    ASSERT_FALSE(rated.isEmpty());
+    for (const auto &[code, rate] : rated) {
+        const auto first = std::find_if(rated.cbegin(), rated.cend(), [&](const auto &row) {
+            return code.startsWith(row.first);
+        });
+        EXPECT_EQ(first->second, rate)
+            << code.toStdString() << " takes the rate of " << first->first.toStdString();
+    }
+
     for (const QString &first : {u"03"_s, u"05"_s, u"06"_s})
         EXPECT_EQ(
             db::scalar(tr(), u"SELECT COUNT(*) FROM EKNKOD WHERE EKOD=:E"_s, {{u"E"_s, first}})
