@@ -39,7 +39,8 @@ QString textOf(const QVariant &value)
 } // namespace
 
 BoundLineEdit::BoundLineEdit(QWidget *parent)
-    : QLineEdit(parent), m_link(new RecordLink(this, [this] { read(); }, [this] { commit(); }))
+    : QLineEdit(parent), m_link(new RecordLink(
+                             this, [this] { read(); }, [this] { commit(); }))
 {
     connect(this, &QLineEdit::textEdited, this, [this] {
         m_dirty = true;

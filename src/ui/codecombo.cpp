@@ -7,7 +7,8 @@
 namespace ui {
 
 CodeCombo::CodeCombo(QWidget *parent)
-    : QComboBox(parent), m_link(new RecordLink(this, [this] { read(); }, [] {}))
+    : QComboBox(parent), m_link(new RecordLink(
+                             this, [this] { read(); }, [] {}))
 {
     setEditable(false);
     connect(this, &QComboBox::activated, this, [this] {

@@ -10,7 +10,8 @@
 namespace ui {
 
 DateEdit::DateEdit(QWidget *parent)
-    : QLineEdit(parent), m_link(new RecordLink(this, [this] { read(); }, [this] { commit(); }))
+    : QLineEdit(parent), m_link(new RecordLink(
+                             this, [this] { read(); }, [this] { commit(); }))
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
     connect(this, &QLineEdit::textEdited, this, [this] {

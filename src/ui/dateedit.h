@@ -29,7 +29,10 @@ public:
     // The last accepted date; std::nullopt for an empty box.
     std::optional<QDate> date() const { return m_date; }
     void setDate(std::optional<QDate> date);
-    void setDate(const QDate &date) { setDate(date.isValid() ? std::optional<QDate>(date) : std::nullopt); }
+    void setDate(const QDate &date)
+    {
+        setDate(date.isValid() ? std::optional<QDate>(date) : std::nullopt);
+    }
     bool isEmpty() const { return !m_date.has_value(); }
 
     // Checks and takes the typed text (what leaving the box does); false when it was refused.

@@ -37,14 +37,14 @@ struct FieldSpec
     Kind kind = Kind::Text;
     QString displayMask = QStringLiteral("#,0.00");
     QString editMask = QStringLiteral("0.00");
-    QString codeColumn;       // "TABLE.COLUMN"
-    QStringList items;        // radio captions
-    QStringList values;       // radio values (indices when empty)
+    QString codeColumn; // "TABLE.COLUMN"
+    QStringList items;  // radio captions
+    QStringList values; // radio values (indices when empty)
     QString lookupSql;
     QString lookupKey;
     QString lookupList;
     bool readOnly = false;
-    QString objectName;       // the field's name when empty
+    QString objectName; // the field's name when empty
 };
 
 // Builds bound editors for a list of field descriptions into a form layout (caption on the
@@ -60,8 +60,7 @@ public:
     void build(QWidget *page, const QList<FieldSpec> &fields);
 
     QWidget *editor(const QString &field) const { return m_editors.value(field.toUpper()); }
-    template<typename Editor>
-    Editor *editor(const QString &field) const
+    template <typename Editor> Editor *editor(const QString &field) const
     {
         return qobject_cast<Editor *>(editor(field));
     }

@@ -12,9 +12,9 @@ namespace ui {
 RadioGroup::RadioGroup(QWidget *parent) : RadioGroup(QString(), parent) {}
 
 RadioGroup::RadioGroup(const QString &title, QWidget *parent)
-    : QGroupBox(title, parent),
-      m_buttons(new QButtonGroup(this)),
-      m_link(new RecordLink(this, [this] { read(); }, [] {}))
+    : QGroupBox(title, parent), m_buttons(new QButtonGroup(this)),
+      m_link(new RecordLink(
+          this, [this] { read(); }, [] {}))
 {
     m_buttons->setExclusive(true);
     new QVBoxLayout(this);

@@ -64,9 +64,8 @@ QAction *bindKey(QWidget *window, const QKeySequence &key, std::function<void()>
     auto *action = new QAction(window);
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, window, [command = std::move(command)] {
-        command();
-    });
+    QObject::connect(action, &QAction::triggered, window,
+                     [command = std::move(command)] { command(); });
     window->addAction(action);
     return action;
 }

@@ -30,7 +30,8 @@ bool sameKey(const QVariant &a, const QVariant &b)
 } // namespace
 
 LookupCombo::LookupCombo(QWidget *parent)
-    : QComboBox(parent), m_link(new RecordLink(this, [this] { read(); }, [] {}))
+    : QComboBox(parent), m_link(new RecordLink(
+                             this, [this] { read(); }, [] {}))
 {
     setEditable(false);
     setContextMenuPolicy(Qt::ActionsContextMenu);

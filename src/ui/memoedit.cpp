@@ -8,7 +8,8 @@
 namespace ui {
 
 MemoEdit::MemoEdit(QWidget *parent)
-    : QPlainTextEdit(parent), m_link(new RecordLink(this, [this] { read(); }, [this] { commit(); }))
+    : QPlainTextEdit(parent), m_link(new RecordLink(
+                                  this, [this] { read(); }, [this] { commit(); }))
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_reading || isReadOnly())

@@ -75,7 +75,8 @@ QMessageBox *MessageBoxes::createBox(Kind kind, const QString &text, const QStri
 
 void MessageBoxes::show(Kind kind, const QString &text, const QString &title)
 {
-    const std::unique_ptr<QMessageBox> box(createBox(kind, text, title, QApplication::activeWindow()));
+    const std::unique_ptr<QMessageBox> box(
+        createBox(kind, text, title, QApplication::activeWindow()));
     box->exec();
 }
 

@@ -4,9 +4,7 @@
 
 namespace ui {
 
-ScriptedMessages::ScriptedMessages(FailureHandler onFailure) : m_onFailure(std::move(onFailure))
-{
-}
+ScriptedMessages::ScriptedMessages(FailureHandler onFailure) : m_onFailure(std::move(onFailure)) {}
 
 void ScriptedMessages::answer(bool yes)
 {

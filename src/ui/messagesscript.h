@@ -35,7 +35,7 @@ public:
 
     explicit ScriptedMessages(FailureHandler onFailure = {});
 
-    void answer(bool yes);                       // for the next yesNo()
+    void answer(bool yes);                         // for the next yesNo()
     void answerInput(std::optional<QString> text); // for the next input(); nullopt = cancel
 
     const QList<Entry> &entries() const { return m_entries; }

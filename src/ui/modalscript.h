@@ -32,7 +32,7 @@ public:
 
     // The next child must carry `objectName` (any child when empty).
     void expect(const QString &objectName, Player player);
-    template<typename Dialog>
+    template <typename Dialog>
     void expect(const QString &objectName, std::function<int(Dialog &)> player)
     {
         expect(objectName, [player = std::move(player), this, objectName](QDialog &child) {

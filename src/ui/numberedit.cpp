@@ -11,7 +11,8 @@
 namespace ui {
 
 NumberEdit::NumberEdit(QWidget *parent)
-    : QLineEdit(parent), m_link(new RecordLink(this, [this] { read(); }, [this] { commit(); }))
+    : QLineEdit(parent), m_link(new RecordLink(
+                             this, [this] { read(); }, [this] { commit(); }))
 {
     setAlignment(Qt::AlignRight);
     connect(this, &QLineEdit::textEdited, this, [this] {

@@ -12,7 +12,8 @@
 namespace ui {
 
 PictureBox::PictureBox(QWidget *parent)
-    : QLabel(parent), m_link(new RecordLink(this, [this] { read(); }, [] {}))
+    : QLabel(parent), m_link(new RecordLink(
+                          this, [this] { read(); }, [] {}))
 {
     setAlignment(Qt::AlignCenter);
     setMinimumSize(16, 16);
@@ -76,8 +77,8 @@ void PictureBox::showImage()
         clear();
         return;
     }
-    setPixmap(QPixmap::fromImage(m_image).scaled(size(), Qt::KeepAspectRatio,
-                                                 Qt::SmoothTransformation));
+    setPixmap(
+        QPixmap::fromImage(m_image).scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QImage imageFromBlob(const QByteArray &blob)

@@ -20,15 +20,15 @@ void RecordLink::bind(RecordSource *source, const QString &field)
     m_source = source;
     m_field = field.toUpper();
     if (source) {
-        m_connections.append(connect(source, &RecordSource::fieldChanged, this,
-                                     [this](const QString &changed) {
-                                         if (changed.compare(m_field, Qt::CaseInsensitive) == 0)
-                                             readNow();
-                                     }));
+        m_connections.append(
+            connect(source, &RecordSource::fieldChanged, this, [this](const QString &changed) {
+                if (changed.compare(m_field, Qt::CaseInsensitive) == 0)
+                    readNow();
+            }));
         m_connections.append(
             connect(source, &RecordSource::recordChanged, this, &RecordLink::readNow));
-        m_connections.append(connect(source, &RecordSource::updateRequested, this,
-                                     [this] { m_flush(); }));
+        m_connections.append(
+            connect(source, &RecordSource::updateRequested, this, [this] { m_flush(); }));
     }
     readNow();
 }

@@ -48,8 +48,8 @@ bool RecordSource::isReadOnly(const QString &) const
     return false;
 }
 
-QMetaObject::Connection onFieldChanged(RecordSource *source, const QString &field,
-                                       QObject *context, std::function<void()> handler)
+QMetaObject::Connection onFieldChanged(RecordSource *source, const QString &field, QObject *context,
+                                       std::function<void()> handler)
 {
     return QObject::connect(source, &RecordSource::fieldChanged, context,
                             [field, handler = std::move(handler)](const QString &changed) {
@@ -271,7 +271,8 @@ bool TableRecord::writeValue(const QString &field, const QVariant &value, bool v
     const QString name = field.toUpper();
     const Column *c = column(name);
     if (!c)
-        throw RecordError(QStringLiteral("%1 tablosunda yazılabilir %2 alanı yok.").arg(m_table, name));
+        throw RecordError(
+            QStringLiteral("%1 tablosunda yazılabilir %2 alanı yok.").arg(m_table, name));
     const QVariant converted = convert(*c, value);
     if (m_state == State::Browse)
         edit();
@@ -339,13 +340,12 @@ QVariant TableRecord::convert(const Column &column, const QVariant &value) const
             bool ok = false;
             number = value.toDouble(&ok);
             if (!ok)
-                throw RecordError(
-                    QStringLiteral("%1 alanına sayı olmayan bir değer yazılamaz.").arg(column.name));
+                throw RecordError(QStringLiteral("%1 alanına sayı olmayan bir değer yazılamaz.")
+                                      .arg(column.name));
         }
         if (whole) {
             if (number != qint64(number))
-                throw RecordError(
-                    QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(column.name));
+                throw RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(column.name));
             return QVariant::fromValue(qint64(number));
         }
         return number;
@@ -359,7 +359,8 @@ void TableRecord::checkRequired() const
 {
     for (const Column &column : m_columns) {
         const QVariant v = m_values.value(column.name);
-        const bool empty = isNullValue(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+        const bool empty = isNullValue(v) ||
+                           (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
         if (!empty)
             continue;
         const auto required = m_required.constFind(column.name);
@@ -436,10 +437,9 @@ void TableRecord::write(bool insert)
         }
         if (names.isEmpty())
             throw RecordError(QStringLiteral("Boş bir kayıt yazılamaz."));
-        db::Query query(*m_transaction,
-                        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(m_table, names.join(QStringLiteral(", ")),
-                                 params.join(QStringLiteral(", "))));
+        db::Query query(*m_transaction, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(m_table, names.join(QStringLiteral(", ")),
+                                                 params.join(QStringLiteral(", "))));
         for (int i = 0; i < values.size(); ++i)
             query.bind(QStringLiteral("P%1").arg(i), values.at(i));
         query.execute();

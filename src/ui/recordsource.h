@@ -89,8 +89,8 @@ protected:
 // Runs `handler` after `field` of `source` changed (a header field-change cascade). The
 // connection lives as long as `context`. A screen that fills fields itself and must not
 // cascade meanwhile keeps a switch of its own and tests it in the handler.
-QMetaObject::Connection onFieldChanged(RecordSource *source, const QString &field,
-                                       QObject *context, std::function<void()> handler);
+QMetaObject::Connection onFieldChanged(RecordSource *source, const QString &field, QObject *context,
+                                       std::function<void()> handler);
 
 // A rule of a record refused it; `message()` is the Turkish text for the user.
 class RecordError : public std::runtime_error
@@ -188,10 +188,10 @@ private:
     struct Column
     {
         QString name;
-        int type = 0;        // RDB$FIELD_TYPE
-        int subType = 0;     // RDB$FIELD_SUB_TYPE
-        int scale = 0;       // RDB$FIELD_SCALE
-        int length = 0;      // characters, for text columns
+        int type = 0;    // RDB$FIELD_TYPE
+        int subType = 0; // RDB$FIELD_SUB_TYPE
+        int scale = 0;   // RDB$FIELD_SCALE
+        int length = 0;  // characters, for text columns
         bool notNull = false;
     };
 
@@ -209,9 +209,9 @@ private:
     WriteMode m_writeMode = WriteMode::Immediate;
     QList<Column> m_columns;
     QHash<QString, int> m_columnIndex;
-    QVariantMap m_values;      // the buffer being shown and edited
-    QVariantMap m_beforeEdit;  // restored by cancel()
-    QVariantMap m_loaded;      // as read from (or last written to) the database
+    QVariantMap m_values;     // the buffer being shown and edited
+    QVariantMap m_beforeEdit; // restored by cancel()
+    QVariantMap m_loaded;     // as read from (or last written to) the database
     QList<std::pair<QString, Calculator>> m_calculated;
     QHash<QString, QString> m_required; // field → caption
     QHash<QString, Validator> m_validators;

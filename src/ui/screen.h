@@ -55,10 +55,10 @@ public:
 
     // Window chrome.
     enum class Chrome {
-        Normal,        // title bar with the usual buttons
-        NoCloseBox,    // title bar without the close box
-        NoTitleButtons,// title bar without any buttons
-        CloseBoxOnly,  // title bar with just the close box
+        Normal,         // title bar with the usual buttons
+        NoCloseBox,     // title bar without the close box
+        NoTitleButtons, // title bar without any buttons
+        CloseBoxOnly,   // title bar with just the close box
     };
     void setChrome(Chrome chrome);
     // Each time it is shown, the screen is centred on this window (the main window).

@@ -40,7 +40,8 @@ public:
         m_record.setValidator(QStringLiteral("TEL1"), [](const QVariant &value) {
             for (const QChar ch : value.toString()) {
                 if (!ch.isDigit() && ch != QLatin1Char(' ')) {
-                    ui::messages().warning(QStringLiteral("DİKKAT! Telefon numarası rakamlardan oluşmalıdır."));
+                    ui::messages().warning(
+                        QStringLiteral("DİKKAT! Telefon numarası rakamlardan oluşmalıdır."));
                     return false;
                 }
             }
@@ -52,20 +53,31 @@ public:
         layout->addWidget(page);
         using Kind = ui::FieldSpec::Kind;
         ui::FormBuilder form(&m_record, &transaction);
-        form.build(page, {
-            {.field = QStringLiteral("FIRMA"), .caption = QStringLiteral("Firma Adı")},
-            {.field = QStringLiteral("TUR"), .caption = QStringLiteral("Türü"), .kind = Kind::Code,
-             .codeColumn = QStringLiteral("FIRMA.TUR")},
-            {.field = QStringLiteral("ILKOD"), .caption = QStringLiteral("İli"), .kind = Kind::Lookup,
-             .lookupSql = QStringLiteral("SELECT ILKOD, ILADI FROM IL ORDER BY ILADI"),
-             .lookupKey = QStringLiteral("ILKOD"), .lookupList = QStringLiteral("ILADI")},
-            {.field = QStringLiteral("ILCEKOD"), .caption = QStringLiteral("İlçesi"), .kind = Kind::Lookup,
-             .lookupSql = QStringLiteral("SELECT ILCEKOD, ILCE FROM ILCE WHERE ILKOD=:IL ORDER BY ILCE"),
-             .lookupKey = QStringLiteral("ILCEKOD"), .lookupList = QStringLiteral("ILCE")},
-            {.field = QStringLiteral("TEL1"), .caption = QStringLiteral("Telefon")},
-        });
+        form.build(page,
+                   {
+                       {.field = QStringLiteral("FIRMA"), .caption = QStringLiteral("Firma Adı")},
+                       {.field = QStringLiteral("TUR"),
+                        .caption = QStringLiteral("Türü"),
+                        .kind = Kind::Code,
+                        .codeColumn = QStringLiteral("FIRMA.TUR")},
+                       {.field = QStringLiteral("ILKOD"),
+                        .caption = QStringLiteral("İli"),
+                        .kind = Kind::Lookup,
+                        .lookupSql = QStringLiteral("SELECT ILKOD, ILADI FROM IL ORDER BY ILADI"),
+                        .lookupKey = QStringLiteral("ILKOD"),
+                        .lookupList = QStringLiteral("ILADI")},
+                       {.field = QStringLiteral("ILCEKOD"),
+                        .caption = QStringLiteral("İlçesi"),
+                        .kind = Kind::Lookup,
+                        .lookupSql = QStringLiteral(
+                            "SELECT ILCEKOD, ILCE FROM ILCE WHERE ILKOD=:IL ORDER BY ILCE"),
+                        .lookupKey = QStringLiteral("ILCEKOD"),
+                        .lookupList = QStringLiteral("ILCE")},
+                       {.field = QStringLiteral("TEL1"), .caption = QStringLiteral("Telefon")},
+                   });
         auto *district = form.editor<ui::LookupCombo>(QStringLiteral("ILCEKOD"));
-        district->dependOn(form.editor<ui::LookupCombo>(QStringLiteral("ILKOD")), QStringLiteral("IL"));
+        district->dependOn(form.editor<ui::LookupCombo>(QStringLiteral("ILKOD")),
+                           QStringLiteral("IL"));
 
         save = new QPushButton(QStringLiteral("F5-Kayıt"), this);
         save->setObjectName(QStringLiteral("BitBtn1"));
@@ -102,8 +114,10 @@ private:
     {
         try {
             if (m_record.isInserting()) {
-                const int next = db::scalar(m_transaction,
-                                            QStringLiteral("SELECT MAX(FKOD) YENINO FROM FIRMA")).toInt() + 1;
+                const int next =
+                    db::scalar(m_transaction, QStringLiteral("SELECT MAX(FKOD) YENINO FROM FIRMA"))
+                        .toInt() +
+                    1;
                 m_record.setValueUnchecked(QStringLiteral("FKOD"), next);
             }
             m_record.post();
@@ -137,9 +151,8 @@ class DemoCardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *sql :
-             {"INSERT INTO FIRMA (FKOD, FIRMA, TUR, ILKOD, ILCEKOD, TEL1) "
-              "VALUES (7, 'Yıldız Kırtasiye', 'G', '06', '06007', '3124445566')"})
+        for (const char *sql : {"INSERT INTO FIRMA (FKOD, FIRMA, TUR, ILKOD, ILCEKOD, TEL1) "
+                                "VALUES (7, 'Yıldız Kırtasiye', 'G', '06', '06007', '3124445566')"})
             db::exec(t.transaction(), QString::fromUtf8(sql));
         t.transaction().commitRetaining();
         messages = screens_test::installScriptedMessages();
@@ -152,8 +165,7 @@ protected:
         card.show();
         ASSERT_TRUE(screens_test::makeActive(&card));
     }
-    template<typename W>
-    W *editor(const char *name)
+    template <typename W> W *editor(const char *name)
     {
         return card.findChild<W *>(QString::fromLatin1(name));
     }
@@ -185,9 +197,11 @@ TEST_F(DemoCardTest, AddModeInsertsACommittedRow)
     auto *name = editor<ui::BoundLineEdit>("FIRMA");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->maxLength(), 50);
-    EXPECT_EQ(editor<ui::CodeCombo>("TUR")->currentText(), QStringLiteral("Tüzel")) << "the default";
+    EXPECT_EQ(editor<ui::CodeCombo>("TUR")->currentText(), QStringLiteral("Tüzel"))
+        << "the default";
 
-    screens_test::typeText(name, QStringLiteral("Güneş Büro Malzemeleri Ticaret ve Sanayi Limited Şirketi"));
+    screens_test::typeText(
+        name, QStringLiteral("Güneş Büro Malzemeleri Ticaret ve Sanayi Limited Şirketi"));
     choose(editor<ui::LookupCombo>("ILKOD"), QStringLiteral("İstanbul"));
     auto *district = editor<ui::LookupCombo>("ILCEKOD");
     ASSERT_EQ(district->count(), 39) << "the districts of the chosen province";
@@ -201,7 +215,8 @@ TEST_F(DemoCardTest, AddModeInsertsACommittedRow)
     EXPECT_EQ(committed(QStringLiteral("SELECT FIRMA FROM FIRMA WHERE FKOD=8")).toString(),
               QStringLiteral("Güneş Büro Malzemeleri Ticaret ve Sanayi Limited Ş"))
         << "at most the column's 50 characters";
-    EXPECT_EQ(committed(QStringLiteral("SELECT TUR||ILKOD||ILCEKOD||TEL1 FROM FIRMA WHERE FKOD=8")).toString(),
+    EXPECT_EQ(committed(QStringLiteral("SELECT TUR||ILKOD||ILCEKOD||TEL1 FROM FIRMA WHERE FKOD=8"))
+                  .toString(),
               QStringLiteral("T34340232165554433"));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -216,7 +231,8 @@ TEST_F(DemoCardTest, ChangeModeUpdatesTheRow)
     choose(editor<ui::CodeCombo>("TUR"), QStringLiteral("Kamu"));
     card.save->click();
     EXPECT_EQ(card.Tag, 1);
-    EXPECT_EQ(committed(QStringLiteral("SELECT TUR FROM FIRMA WHERE FKOD=7")).toString(), QStringLiteral("K"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT TUR FROM FIRMA WHERE FKOD=7")).toString(),
+              QStringLiteral("K"));
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM FIRMA")).toInt(), 1);
 }
 
@@ -229,7 +245,8 @@ TEST_F(DemoCardTest, CancelWritesNothing)
     QTest::keyClick(name, Qt::Key_F6);
     EXPECT_FALSE(card.isVisible());
     EXPECT_EQ(card.Tag, 0);
-    EXPECT_EQ(db::scalar(t.transaction(), QStringLiteral("SELECT FIRMA FROM FIRMA WHERE FKOD=7")).toString(),
+    EXPECT_EQ(db::scalar(t.transaction(), QStringLiteral("SELECT FIRMA FROM FIRMA WHERE FKOD=7"))
+                  .toString(),
               QStringLiteral("Yıldız Kırtasiye"));
 
     open(1, 7); // the long-lived card shows the stored row again
@@ -245,7 +262,8 @@ TEST_F(DemoCardTest, RefusedValuesKeepTheCardOpen)
     screens_test::typeText(phone, QStringLiteral("0312-ABC"));
     QTest::keyClick(phone, Qt::Key_Return);
     EXPECT_EQ(phone->text(), QStringLiteral("3124445566")) << "the old value comes back";
-    EXPECT_EQ(messages->lastText(), QStringLiteral("DİKKAT! Telefon numarası rakamlardan oluşmalıdır."));
+    EXPECT_EQ(messages->lastText(),
+              QStringLiteral("DİKKAT! Telefon numarası rakamlardan oluşmalıdır."));
 
     auto *name = editor<ui::BoundLineEdit>("FIRMA");
     name->selectAll();

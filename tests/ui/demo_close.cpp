@@ -59,7 +59,8 @@ protected:
             m_database.emplace();
             m_database->attach(testsupport::localParams(YOL));
             db::Transaction transaction(*m_database);
-            count->setText(db::scalar(transaction, QStringLiteral("SELECT COUNT(*) FROM OLCU")).toString());
+            count->setText(
+                db::scalar(transaction, QStringLiteral("SELECT COUNT(*) FROM OLCU")).toString());
         } catch (const db::DbError &) {
             m_database.reset();
             ui::messages().warning(QStringLiteral("DİKKAT! Muhasebe veritabanı açılamadı."));
@@ -148,8 +149,10 @@ TEST_F(DemoCloseTest, CloseFromInsideActivationIsDeferred)
     FrmDemoKapat screen;
     screen.YOL = testsupport::uniqueTestPath(QStringLiteral("yok"));
     QTimer::singleShot(3000, &screen, [&] { screen.closeWith(99); });
-    EXPECT_EQ(screen.exec(), QDialog::Rejected) << "closed by its activation, not by the guard timer";
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("DİKKAT! Muhasebe veritabanı açılamadı.")});
+    EXPECT_EQ(screen.exec(), QDialog::Rejected)
+        << "closed by its activation, not by the guard timer";
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("DİKKAT! Muhasebe veritabanı açılamadı.")});
 
     // The same long-lived screen opens normally once the database is there.
     screen.YOL = accounting.path();

@@ -75,7 +75,8 @@ private:
     void SORGULA()
     {
         grid->setRowCount(0);
-        db::Query query(m_transaction, QStringLiteral("SELECT SKOD, STOKADI FROM STOK ORDER BY STOKADI"));
+        db::Query query(m_transaction,
+                        QStringLiteral("SELECT SKOD, STOKADI FROM STOK ORDER BY STOKADI"));
         for (query.open(); !query.eof(); query.next()) {
             const int row = grid->rowCount();
             grid->insertRow(row);
@@ -138,7 +139,8 @@ protected:
 
     int rows(const QString &key)
     {
-        return db::scalar(t.transaction(), QStringLiteral("SELECT COUNT(*) FROM STOK WHERE SKOD=:S"),
+        return db::scalar(t.transaction(),
+                          QStringLiteral("SELECT COUNT(*) FROM STOK WHERE SKOD=:S"),
                           {{QStringLiteral("S"), key}})
             .toInt();
     }
@@ -156,7 +158,8 @@ TEST_F(DemoModalTest, NestedCardPlayedByTheTestHandsBackItsKey)
     modal->expect<FrmDemoBil>(QStringLiteral("FRMDEMOBIL"), [&](FrmDemoBil &card) {
         EXPECT_EQ(card.Tag, 0) << "the list opens the card in add mode";
         log.add(QStringLiteral("BIL.save"));
-        db::exec(t.transaction(), QStringLiteral("INSERT INTO STOK (SKOD, STOKADI) VALUES ('3', 'Cetvel')"));
+        db::exec(t.transaction(),
+                 QStringLiteral("INSERT INTO STOK (SKOD, STOKADI) VALUES ('3', 'Cetvel')"));
         card.SKOD = QStringLiteral("3");
         card.Tag = 1;
         return int(QDialog::Accepted);
@@ -164,8 +167,9 @@ TEST_F(DemoModalTest, NestedCardPlayedByTheTestHandsBackItsKey)
     QTest::keyClick(list.grid, Qt::Key_F2);
 
     EXPECT_EQ(modal->opened(), QStringList{QStringLiteral("FRMDEMOBIL")});
-    EXPECT_EQ(log.entries(), QStringList({QStringLiteral("LST.activate"), QStringLiteral("BIL.save"),
-                                          QStringLiteral("LST.activate"), QStringLiteral("LST.after-modal")}))
+    EXPECT_EQ(log.entries(),
+              QStringList({QStringLiteral("LST.activate"), QStringLiteral("BIL.save"),
+                           QStringLiteral("LST.activate"), QStringLiteral("LST.after-modal")}))
         << "the list's activation ran again before its code after the modal call";
     EXPECT_EQ(list.grid->rowCount(), 3);
     EXPECT_EQ(list.currentKey(), QStringLiteral("3")) << "re-selected by the key handed back";
@@ -180,7 +184,8 @@ TEST_F(DemoModalTest, CardLeftWithoutSavingReportsTagZero)
     list.grid->setCurrentCell(1, 0);
     QTest::keyClick(list.grid, Qt::Key_F2);
     EXPECT_EQ(list.grid->rowCount(), 2);
-    EXPECT_EQ(list.currentKey(), QStringLiteral("1")) << "the activation's query put it on the first row";
+    EXPECT_EQ(list.currentKey(), QStringLiteral("1"))
+        << "the activation's query put it on the first row";
     EXPECT_EQ(modal->pendingPlayers(), 0);
 }
 
@@ -200,7 +205,8 @@ TEST_F(DemoModalTest, DeleteAskedYesNoThroughScriptedMessages)
     ASSERT_EQ(messages->entries().size(), 2);
     for (const auto &entry : messages->entries()) {
         EXPECT_EQ(entry.kind, ui::Messages::Kind::Question);
-        EXPECT_EQ(entry.text, QStringLiteral("DİKKAT! Bu Malzeme Bilgileri Silinecektir.Onaylıyormusunuz"));
+        EXPECT_EQ(entry.text,
+                  QStringLiteral("DİKKAT! Bu Malzeme Bilgileri Silinecektir.Onaylıyormusunuz"));
         EXPECT_EQ(entry.title, QString()) << "empty title";
     }
 }
@@ -208,7 +214,8 @@ TEST_F(DemoModalTest, DeleteAskedYesNoThroughScriptedMessages)
 TEST_F(DemoModalTest, UnexpectedNestedScreenIsReported)
 {
     QStringList problems;
-    auto runner = std::make_unique<ui::ScriptedModal>([&](const QString &p) { problems.append(p); });
+    auto runner =
+        std::make_unique<ui::ScriptedModal>([&](const QString &p) { problems.append(p); });
     ui::ScriptedModal *strict = runner.get();
     ui::installModal(std::move(runner));
     QTest::keyClick(list.grid, Qt::Key_F2); // nobody plays the card

@@ -41,14 +41,16 @@ protected:
             "PSSWD VARCHAR(5), TARIH DATE, TUTAR DOUBLE PRECISION, RNK CHAR(1), ONIZ CHAR(1), "
             "YMTUR VARCHAR(1), ILKOD INTEGER, ILCEKOD INTEGER, NOTLAR BLOB SUB_TYPE 1, "
             "LOGO BLOB SUB_TYPE 0)"));
-        db.ddl(QStringLiteral("CREATE TABLE IL (ILKOD INTEGER NOT NULL PRIMARY KEY, ILADI VARCHAR(20))"));
         db.ddl(QStringLiteral(
-            "CREATE TABLE ILCE (ILCEKOD INTEGER NOT NULL PRIMARY KEY, ILKOD INTEGER, ILCE VARCHAR(20))"));
+            "CREATE TABLE IL (ILKOD INTEGER NOT NULL PRIMARY KEY, ILADI VARCHAR(20))"));
+        db.ddl(QStringLiteral("CREATE TABLE ILCE (ILCEKOD INTEGER NOT NULL PRIMARY KEY, ILKOD "
+                              "INTEGER, ILCE VARCHAR(20))"));
         for (const char *sql :
              {"INSERT INTO KART (KOD, ADI, TARIH, TUTAR, RNK, ONIZ, YMTUR, ILKOD, ILCEKOD, NOTLAR) "
               "VALUES ('A1', 'Ali', '2025-03-01', 12500.5, 'O', 'E', '1', 6, 61, 'ilk satır')",
               "INSERT INTO IL VALUES (6, 'ANKARA')", "INSERT INTO IL VALUES (34, 'İSTANBUL')",
-              "INSERT INTO ILCE VALUES (61, 6, 'Çankaya')", "INSERT INTO ILCE VALUES (62, 6, 'Keçiören')",
+              "INSERT INTO ILCE VALUES (61, 6, 'Çankaya')",
+              "INSERT INTO ILCE VALUES (62, 6, 'Keçiören')",
               "INSERT INTO ILCE VALUES (341, 34, 'Kadıköy')"})
             db.execCommit(QString::fromUtf8(sql));
         record = std::make_unique<ui::TableRecord>(db.transaction(), QStringLiteral("KART"),
@@ -60,8 +62,7 @@ protected:
         other = add(new QLineEdit);
     }
 
-    template<typename W>
-    W *add(W *widget)
+    template <typename W> W *add(W *widget)
     {
         window.layout()->addWidget(widget);
         return widget;
@@ -111,7 +112,8 @@ TEST_F(EditorTest, BoundLineEditTypingEditsAndPostWritesWhatWasTyped)
 
     leave();
     EXPECT_EQ(record->value(QStringLiteral("ADI")).toString(), QStringLiteral("Veli Uzun "));
-    EXPECT_EQ(twin->text(), QStringLiteral("Veli Uzun ")) << "two editors on one field stay in step";
+    EXPECT_EQ(twin->text(), QStringLiteral("Veli Uzun "))
+        << "two editors on one field stay in step";
 
     // Typed text still in the box with the focus is written by the post.
     focus(edit);
@@ -197,10 +199,12 @@ TEST_F(EditorTest, DateEditTypingEmptyAndInvalid)
     date->setCursorPosition(0);
     screens_test::typeText(date, QStringLiteral("31022025"));
     leave();
-    EXPECT_EQ(record->value(QStringLiteral("TARIH")).toDate(), QDate(2025, 1, 15)) << "old value kept";
+    EXPECT_EQ(record->value(QStringLiteral("TARIH")).toDate(), QDate(2025, 1, 15))
+        << "old value kept";
     EXPECT_EQ(date->text(), QStringLiteral("15/01/2025"));
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->lastText().startsWith(QStringLiteral("'31/02/2025' geçerli bir tarih değil.")));
+    EXPECT_TRUE(
+        messages->lastText().startsWith(QStringLiteral("'31/02/2025' geçerli bir tarih değil.")));
 
     record->post();
     EXPECT_EQ(stored(QStringLiteral("TARIH")).toDate(), QDate(2025, 1, 15));
@@ -290,12 +294,14 @@ TEST_F(EditorTest, LookupCombosWithADependentList)
 {
     auto *province = add(new ui::LookupCombo);
     auto *district = add(new ui::LookupCombo);
-    province->setQuery(db.transaction(), QStringLiteral("SELECT ILKOD, ILADI FROM IL ORDER BY ILADI"),
+    province->setQuery(db.transaction(),
+                       QStringLiteral("SELECT ILKOD, ILADI FROM IL ORDER BY ILADI"),
                        QStringLiteral("ILKOD"), QStringLiteral("ILADI"));
     district->dependOn(province, QStringLiteral("IL"));
-    district->setQuery(db.transaction(),
-                       QStringLiteral("SELECT ILCEKOD, ILCE FROM ILCE WHERE ILKOD=:IL ORDER BY ILCE"),
-                       QStringLiteral("ILCEKOD"), QStringLiteral("ILCE"));
+    district->setQuery(
+        db.transaction(),
+        QStringLiteral("SELECT ILCEKOD, ILCE FROM ILCE WHERE ILKOD=:IL ORDER BY ILCE"),
+        QStringLiteral("ILCEKOD"), QStringLiteral("ILCE"));
     province->bind(record.get(), QStringLiteral("ILKOD"));
     district->bind(record.get(), QStringLiteral("ILCEKOD"));
     EXPECT_EQ(province->currentText(), QStringLiteral("ANKARA"));
@@ -319,7 +325,8 @@ TEST_F(EditorTest, LookupCombosWithADependentList)
 TEST_F(EditorTest, LookupComboAddFromPopupAndCtrlB)
 {
     auto *province = add(new ui::LookupCombo);
-    province->setQuery(db.transaction(), QStringLiteral("SELECT ILKOD, ILADI FROM IL ORDER BY ILADI"),
+    province->setQuery(db.transaction(),
+                       QStringLiteral("SELECT ILKOD, ILADI FROM IL ORDER BY ILADI"),
                        QStringLiteral("ILKOD"), QStringLiteral("ILADI"));
     province->bind(record.get(), QStringLiteral("ILKOD"));
     province->setEmptiedByCtrlB(true);
@@ -329,7 +336,8 @@ TEST_F(EditorTest, LookupComboAddFromPopupAndCtrlB)
     });
     EXPECT_EQ(province->actions().size(), 1);
     addItem->trigger();
-    EXPECT_EQ(province->currentText(), QStringLiteral("İZMİR")) << "the list was read again before the key was set";
+    EXPECT_EQ(province->currentText(), QStringLiteral("İZMİR"))
+        << "the list was read again before the key was set";
     EXPECT_EQ(record->value(QStringLiteral("ILKOD")).toInt(), 35);
 
     QTest::keyClick(province, Qt::Key_B, Qt::ControlModifier);
@@ -361,12 +369,14 @@ TEST_F(EditorTest, MemoOnATextBlob)
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("ilk satır"));
     memo->appendText(QStringLiteral("\nŞablon metni"));
     EXPECT_TRUE(record->isEditing());
-    EXPECT_EQ(record->value(QStringLiteral("NOTLAR")).toString(), QStringLiteral("ilk satır\nŞablon metni"));
+    EXPECT_EQ(record->value(QStringLiteral("NOTLAR")).toString(),
+              QStringLiteral("ilk satır\nŞablon metni"));
     focus(memo);
     memo->moveCursor(QTextCursor::End);
     screens_test::typeText(memo, QStringLiteral(" ğüşiöç"));
     record->post();
-    EXPECT_EQ(stored(QStringLiteral("NOTLAR")).toString(), QStringLiteral("ilk satır\nŞablon metni ğüşiöç"));
+    EXPECT_EQ(stored(QStringLiteral("NOTLAR")).toString(),
+              QStringLiteral("ilk satır\nŞablon metni ğüşiöç"));
 }
 
 TEST_F(EditorTest, PictureOnABlob)
@@ -410,21 +420,33 @@ TEST_F(EditorTest, FormBuilderMakesNamedBoundEditors)
     QWidget page;
     using Kind = ui::FieldSpec::Kind;
     ui::FieldSpec adi{.field = QStringLiteral("ADI"), .caption = QStringLiteral("Adı")};
-    ui::FieldSpec tarih{.field = QStringLiteral("TARIH"), .caption = QStringLiteral("Tarih"), .kind = Kind::Date};
-    ui::FieldSpec tutar{.field = QStringLiteral("TUTAR"), .caption = QStringLiteral("Tutar"), .kind = Kind::Number};
-    ui::FieldSpec rnk{.field = QStringLiteral("RNK"), .caption = QStringLiteral("Renk"), .kind = Kind::Code,
+    ui::FieldSpec tarih{
+        .field = QStringLiteral("TARIH"), .caption = QStringLiteral("Tarih"), .kind = Kind::Date};
+    ui::FieldSpec tutar{
+        .field = QStringLiteral("TUTAR"), .caption = QStringLiteral("Tutar"), .kind = Kind::Number};
+    ui::FieldSpec rnk{.field = QStringLiteral("RNK"),
+                      .caption = QStringLiteral("Renk"),
+                      .kind = Kind::Code,
                       .codeColumn = QStringLiteral("TANIM.RNK")};
-    ui::FieldSpec il{.field = QStringLiteral("ILKOD"), .caption = QStringLiteral("İl"), .kind = Kind::Lookup,
+    ui::FieldSpec il{.field = QStringLiteral("ILKOD"),
+                     .caption = QStringLiteral("İl"),
+                     .kind = Kind::Lookup,
                      .lookupSql = QStringLiteral("SELECT ILKOD, ILADI FROM IL"),
-                     .lookupKey = QStringLiteral("ILKOD"), .lookupList = QStringLiteral("ILADI"),
+                     .lookupKey = QStringLiteral("ILKOD"),
+                     .lookupList = QStringLiteral("ILADI"),
                      .objectName = QStringLiteral("CBIL")};
     form.build(&page, {adi, tarih, tutar, rnk, il});
 
-    EXPECT_EQ(page.findChild<ui::BoundLineEdit *>(QStringLiteral("ADI"))->text(), QStringLiteral("Ali"));
-    EXPECT_EQ(form.editor<ui::DateEdit>(QStringLiteral("TARIH"))->text(), QStringLiteral("01/03/2025"));
-    EXPECT_EQ(form.editor<ui::NumberEdit>(QStringLiteral("TUTAR"))->text(), QStringLiteral("12.500,50"));
-    EXPECT_EQ(form.editor<ui::CodeCombo>(QStringLiteral("RNK"))->currentText(), QStringLiteral("Tavo"));
-    EXPECT_EQ(page.findChild<ui::LookupCombo *>(QStringLiteral("CBIL"))->currentText(), QStringLiteral("ANKARA"));
+    EXPECT_EQ(page.findChild<ui::BoundLineEdit *>(QStringLiteral("ADI"))->text(),
+              QStringLiteral("Ali"));
+    EXPECT_EQ(form.editor<ui::DateEdit>(QStringLiteral("TARIH"))->text(),
+              QStringLiteral("01/03/2025"));
+    EXPECT_EQ(form.editor<ui::NumberEdit>(QStringLiteral("TUTAR"))->text(),
+              QStringLiteral("12.500,50"));
+    EXPECT_EQ(form.editor<ui::CodeCombo>(QStringLiteral("RNK"))->currentText(),
+              QStringLiteral("Tavo"));
+    EXPECT_EQ(page.findChild<ui::LookupCombo *>(QStringLiteral("CBIL"))->currentText(),
+              QStringLiteral("ANKARA"));
     EXPECT_EQ(page.findChildren<QLabel *>().size(), 5);
 }
 

@@ -23,15 +23,12 @@ protected:
             "CREATE TABLE KART (KOD VARCHAR(6) NOT NULL PRIMARY KEY, ADI VARCHAR(20), "
             "TARIH DATE, TUTAR DOUBLE PRECISION, ADET INTEGER, TUR CHAR(1), "
             "NOTLAR BLOB SUB_TYPE 1, ONAY CHAR(1) DEFAULT 'H')"));
-        db.execCommit(QStringLiteral(
-            "INSERT INTO KART (KOD, ADI, TARIH, TUTAR, ADET, TUR, NOTLAR) "
-            "VALUES ('A1', 'Çaycı Şükrü', '2025-03-01', 12500.5, 3, 'M', 'not')"));
+        db.execCommit(
+            QStringLiteral("INSERT INTO KART (KOD, ADI, TARIH, TUTAR, ADET, TUR, NOTLAR) "
+                           "VALUES ('A1', 'Çaycı Şükrü', '2025-03-01', 12500.5, 3, 'M', 'not')"));
     }
 
-    QVariant column(const QString &sql)
-    {
-        return db::scalar(db.transaction(), sql);
-    }
+    QVariant column(const QString &sql) { return db::scalar(db.transaction(), sql); }
 
     screens_test::KitState state;
     ScratchDb db;
@@ -64,8 +61,10 @@ TEST_F(TableRecordTest, LoadEditPostWritesOnlyTheChangedFields)
 
     EXPECT_EQ(column(QStringLiteral("SELECT ADI FROM KART WHERE KOD='A1'")).toString(),
               QStringLiteral("Yeni Ad"));
-    EXPECT_DOUBLE_EQ(column(QStringLiteral("SELECT TUTAR FROM KART WHERE KOD='A1'")).toDouble(), 1250.75);
-    EXPECT_EQ(column(QStringLiteral("SELECT TARIH FROM KART WHERE KOD='A1'")).toDate(), QDate(2025, 4, 5));
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("SELECT TUTAR FROM KART WHERE KOD='A1'")).toDouble(),
+                     1250.75);
+    EXPECT_EQ(column(QStringLiteral("SELECT TARIH FROM KART WHERE KOD='A1'")).toDate(),
+              QDate(2025, 4, 5));
     EXPECT_EQ(column(QStringLiteral("SELECT NOTLAR FROM KART WHERE KOD='A1'")).toString(),
               QStringLiteral("başka"));
 }
@@ -109,8 +108,10 @@ TEST_F(TableRecordTest, AppendWithDefaultsPostsAnInsertAndRequiredFieldsKeepTheR
     record.setValue(QStringLiteral("TARIH"), QDate(2025, 1, 2));
     record.post();
     EXPECT_FALSE(record.isEditing());
-    EXPECT_EQ(column(QStringLiteral("SELECT ADI FROM KART WHERE KOD='B2'")).toString(), QStringLiteral("İkinci"));
-    EXPECT_EQ(column(QStringLiteral("SELECT ONAY FROM KART WHERE KOD='B2'")).toString(), QStringLiteral("H"))
+    EXPECT_EQ(column(QStringLiteral("SELECT ADI FROM KART WHERE KOD='B2'")).toString(),
+              QStringLiteral("İkinci"));
+    EXPECT_EQ(column(QStringLiteral("SELECT ONAY FROM KART WHERE KOD='B2'")).toString(),
+              QStringLiteral("H"))
         << "a column left NULL gets its database default";
     EXPECT_EQ(column(QStringLiteral("SELECT ADET FROM KART WHERE KOD='B2'")).toInt(), 0);
 }
@@ -134,7 +135,8 @@ TEST_F(TableRecordTest, RefusedValuesKeepTheOldOne)
 
     EXPECT_FALSE(record.setValue(QStringLiteral("ADET"), 0));
     EXPECT_EQ(record.value(QStringLiteral("ADET")).toInt(), 3);
-    EXPECT_TRUE(record.setValueUnchecked(QStringLiteral("ADET"), 0)) << "a picked value bypasses validation";
+    EXPECT_TRUE(record.setValueUnchecked(QStringLiteral("ADET"), 0))
+        << "a picked value bypasses validation";
     EXPECT_EQ(record.value(QStringLiteral("ADET")).toInt(), 0);
 
     const struct
@@ -143,9 +145,11 @@ TEST_F(TableRecordTest, RefusedValuesKeepTheOldOne)
         QVariant value;
         QString message;
     } refused[] = {
-        {"ADI", QStringLiteral("123456789012345678901"), QStringLiteral("ADI alanı en fazla 20 karakter olabilir.")},
+        {"ADI", QStringLiteral("123456789012345678901"),
+         QStringLiteral("ADI alanı en fazla 20 karakter olabilir.")},
         {"TUTAR", QStringLiteral("on iki"), QStringLiteral("'on iki' geçerli bir sayı değil.")},
-        {"TARIH", QStringLiteral("31/02/2025"), QStringLiteral("'31/02/2025' geçerli bir tarih değil.")},
+        {"TARIH", QStringLiteral("31/02/2025"),
+         QStringLiteral("'31/02/2025' geçerli bir tarih değil.")},
         {"ADET", 2.5, QStringLiteral("ADET alanı tam sayı olmalıdır.")},
     };
     for (const auto &c : refused) {
@@ -196,9 +200,10 @@ TEST_F(TableRecordTest, CachedModeWritesOnApplyAndCancelUpdatesGoesBack)
     record.setValue(QStringLiteral("ADI"), QStringLiteral("Dört"));
     record.post();
     record.setValue(QStringLiteral("ADI"), QStringLiteral("Dört!")); // edited again before apply
-    record.applyUpdates(); // posts the pending edit first
+    record.applyUpdates();                                           // posts the pending edit first
     EXPECT_FALSE(record.hasPendingUpdate());
-    EXPECT_EQ(column(QStringLiteral("SELECT ADI FROM KART WHERE KOD='D4'")).toString(), QStringLiteral("Dört!"));
+    EXPECT_EQ(column(QStringLiteral("SELECT ADI FROM KART WHERE KOD='D4'")).toString(),
+              QStringLiteral("Dört!"));
 }
 
 TEST_F(TableRecordTest, CalculatedFieldsFollowTheirColumns)

@@ -26,8 +26,9 @@ ScratchDb::ScratchDb()
     if (folder.isEmpty())
         folder = QDir::tempPath();
     QDir().mkpath(folder);
-    m_path = QDir(folder).filePath(QStringLiteral("ui_") + QUuid::createUuid().toString(QUuid::Id128) +
-                                   QStringLiteral(".fdb"));
+    m_path =
+        QDir(folder).filePath(QStringLiteral("ui_") + QUuid::createUuid().toString(QUuid::Id128) +
+                              QStringLiteral(".fdb"));
     m_database.create(paramsFor(m_path));
     m_transaction = std::make_unique<db::Transaction>(m_database);
     m_transaction->start();

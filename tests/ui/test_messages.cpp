@@ -28,13 +28,15 @@ protected:
 TEST_F(MessagesTest, QuestionBoxPreselectsNoWithEmptyTitle)
 {
     const std::unique_ptr<QMessageBox> box(ui::MessageBoxes::createBox(
-        Kind::Question, QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz")
-                            + QStringLiteral("\rDevam?"),
+        Kind::Question,
+        QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz") +
+            QStringLiteral("\rDevam?"),
         QString()));
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
     EXPECT_EQ(box->windowTitle(), QString());
-    EXPECT_EQ(box->text(), QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz\nDevam?"));
+    EXPECT_EQ(box->text(),
+              QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz\nDevam?"));
     EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Evet"));
     EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Hayır"));
 }
@@ -53,7 +55,8 @@ TEST_F(MessagesTest, MessageBoxKindsAndTitles)
             ui::MessageBoxes::createBox(c.kind, QStringLiteral("a\rb"), QString()));
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("KORVELIKA")) << "no title: the program's name";
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("KORVELIKA"))
+            << "no title: the program's name";
         const std::unique_ptr<QMessageBox> titled(
             ui::MessageBoxes::createBox(c.kind, QStringLiteral("x"), QStringLiteral("Uyarı")));
         EXPECT_EQ(titled->windowTitle(), QStringLiteral("Uyarı"));
@@ -114,7 +117,8 @@ TEST_F(MessagesTest, ScriptedRecordsAndAnswersInOrder)
 
     ASSERT_EQ(script->entries().size(), 5);
     EXPECT_EQ(script->entries().at(0).kind, Kind::Warning);
-    EXPECT_EQ(script->entries().at(0).text, QStringLiteral("DİKKAT! Kod Boş Olamaz\nTekrar deneyiniz"));
+    EXPECT_EQ(script->entries().at(0).text,
+              QStringLiteral("DİKKAT! Kod Boş Olamaz\nTekrar deneyiniz"));
     EXPECT_EQ(script->entries().at(1).kind, Kind::Question);
     EXPECT_EQ(script->entries().at(1).title, QString());
     EXPECT_EQ(script->entries().at(2).title, QStringLiteral("Onay"));

@@ -22,8 +22,8 @@ namespace {
 class FrmDemoAra : public ui::Picker
 {
 public:
-    QString SKOD;          // hand-back
-    QString GKOD;          // input: the group to list ("" = all)
+    QString SKOD; // hand-back
+    QString GKOD; // input: the group to list ("" = all)
     int callerTagSeen = -1;
     int tagSeen = -1;
 
@@ -57,8 +57,9 @@ protected:
         tagSeen = Tag;
         search->clear(); // a fresh search on every opening
         grid->setRowCount(0);
-        db::Query query(m_transaction,
-                        QStringLiteral("SELECT SKOD, STOKADI FROM STOK WHERE GKOD LIKE :G ORDER BY SKOD"));
+        db::Query query(
+            m_transaction,
+            QStringLiteral("SELECT SKOD, STOKADI FROM STOK WHERE GKOD LIKE :G ORDER BY SKOD"));
         query.bind(QStringLiteral("G"), GKOD.isEmpty() ? QStringLiteral("%") : GKOD);
         for (query.open(); !query.eof(); query.next()) {
             const int row = grid->rowCount();
@@ -92,8 +93,8 @@ class PickerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db.ddl(QStringLiteral(
-            "CREATE TABLE STOK (SKOD VARCHAR(20) NOT NULL PRIMARY KEY, STOKADI VARCHAR(50), GKOD VARCHAR(5))"));
+        db.ddl(QStringLiteral("CREATE TABLE STOK (SKOD VARCHAR(20) NOT NULL PRIMARY KEY, STOKADI "
+                              "VARCHAR(50), GKOD VARCHAR(5))"));
         for (const char *sql : {"INSERT INTO STOK VALUES ('150.', 'Grup', 'A')",
                                 "INSERT INTO STOK VALUES ('150.01', 'Kağıt', 'A')",
                                 "INSERT INTO STOK VALUES ('150.02', 'Kalem', 'A')",
@@ -123,23 +124,27 @@ TEST_F(PickerTest, DoubleClickEnterAndF5Choose)
         const char *way;
         std::function<void(FrmDemoAra &)> act;
     } ways[] = {
-        {"double-click", [](FrmDemoAra &p) {
+        {"double-click",
+         [](FrmDemoAra &p) {
              QWidget *cell = p.grid->viewport();
              const QRect rect = p.grid->visualRect(p.grid->model()->index(1, 1));
              ASSERT_TRUE(cell->rect().contains(rect.center()));
              QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, rect.center());
              QTest::mouseDClick(cell, Qt::LeftButton, Qt::NoModifier, rect.center());
          }},
-        {"Enter in the grid", [](FrmDemoAra &p) {
+        {"Enter in the grid",
+         [](FrmDemoAra &p) {
              p.grid->setFocus();
              p.grid->setCurrentCell(1, 0);
              QTest::keyClick(p.grid, Qt::Key_Return);
          }},
-        {"Enter in the search box", [](FrmDemoAra &p) {
+        {"Enter in the search box",
+         [](FrmDemoAra &p) {
              p.grid->setCurrentCell(1, 0);
              QTest::keyClick(p.search, Qt::Key_Enter);
          }},
-        {"F5", [](FrmDemoAra &p) {
+        {"F5",
+         [](FrmDemoAra &p) {
              p.grid->setCurrentCell(1, 0);
              QTest::keyClick(p.search, Qt::Key_F5);
          }},

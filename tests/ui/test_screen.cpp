@@ -97,11 +97,10 @@ TEST_F(ScreenTest, ChildClosingReactivatesParentBeforeTheCallersNextLine)
 
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(child.Tag, 1);
-    EXPECT_EQ(log.entries(), QStringList({QStringLiteral("PARENT.activate"),
-                                          QStringLiteral("CHILD.activate"),
-                                          QStringLiteral("CHILD.choose"),
-                                          QStringLiteral("PARENT.activate"),
-                                          QStringLiteral("PARENT.after-modal")}));
+    EXPECT_EQ(log.entries(),
+              QStringList({QStringLiteral("PARENT.activate"), QStringLiteral("CHILD.activate"),
+                           QStringLiteral("CHILD.choose"), QStringLiteral("PARENT.activate"),
+                           QStringLiteral("PARENT.after-modal")}));
     parent.closeWith(QDialog::Rejected);
 }
 
@@ -191,10 +190,10 @@ TEST_F(ScreenTest, EveryWayOfClosingIsRefusedUntilTheScreenAllowsIt)
     screen.show();
     ASSERT_TRUE(screen.isVisible());
 
-    screen.reject();                       // Qt's Esc path
+    screen.reject(); // Qt's Esc path
     screen.accept();
     QTest::keyClick(&screen, Qt::Key_Escape);
-    screen.close();                        // close box and Alt+F4 send a close event
+    screen.close(); // close box and Alt+F4 send a close event
     QCloseEvent closeEvent;
     QApplication::sendEvent(&screen, &closeEvent);
     EXPECT_FALSE(closeEvent.isAccepted());
@@ -227,7 +226,10 @@ TEST_F(ScreenTest, CloseDecidedInsideActivationIsDeferredAndGetsThrough)
         EXPECT_TRUE(screen.isVisible()) << "the close waits until activation has returned";
     };
     auto messages = screens_test::installScriptedMessages();
-    QTimer::singleShot(2000, &screen, [&] { ADD_FAILURE() << "exec() did not return"; screen.closeWith(2); });
+    QTimer::singleShot(2000, &screen, [&] {
+        ADD_FAILURE() << "exec() did not return";
+        screen.closeWith(2);
+    });
     const int result = screen.exec();
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_EQ(screen.activations, 1);
@@ -257,7 +259,9 @@ TEST_F(ScreenTest, CentredOnTheMainWindow)
     screen.resize(200, 100);
     screen.centreOn(&mainWindow);
     screen.show();
-    EXPECT_LE((screen.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_LE(
+        (screen.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(),
+        4);
     screen.closeWith(0);
 }
 

@@ -27,7 +27,8 @@ TEST(StyleTest, NamesApplyAndReportTheActiveStyle)
 
     ASSERT_TRUE(ui::applyStyle(QStringLiteral("Fusion")));
     EXPECT_EQ(ui::activeStyle(), QStringLiteral("Fusion"));
-    EXPECT_NE(QApplication::palette().color(QPalette::Window), own) << "the platform style's palette";
+    EXPECT_NE(QApplication::palette().color(QPalette::Window), own)
+        << "the platform style's palette";
 
     EXPECT_FALSE(ui::applyStyle(QStringLiteral("Bilinmeyen")));
     EXPECT_EQ(ui::activeStyle(), QStringLiteral("Fusion")) << "an unknown name changes nothing";

@@ -55,8 +55,7 @@ void typeText(QWidget *widget, const QString &text)
             QTest::keyClick(widget, char(ch.unicode()));
             continue;
         }
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 }
 
