@@ -20,7 +20,8 @@ namespace ui {
 // Ways to choose: double-click a row and Enter in the list (chooseFrom()), Enter in a search box
 // (chooseOnEnter()), and a choose button with F5 (ui::bindKey). Each calls choose(), which asks
 // takeChoice() to copy the current row into the hand-back field: it may refuse (and stay), for
-// example after a message.
+// example after a message. Esc is bound to leave() here; a picker does not bind Esc again (two
+// actions on one key cancel each other out).
 class Picker : public Screen
 {
     Q_OBJECT
