@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -104,24 +105,33 @@ void BM_RawPainterPdf(benchmark::State &state)
 }
 BENCHMARK(BM_RawPainterPdf)->Unit(benchmark::kMillisecond);
 
-// Both in the same iterations, reported as the ratio report / raw.
+// Both in the same iterations, reported as the ratio report / raw of the process's CPU time
+// (steady under a busy machine) and of the wall-clock time.
 void BM_ReportOverRawRatio(benchmark::State &state)
 {
     QTemporaryDir dir;
     const auto rows = listRows();
     const report::Document document = report::QRONLIST(rows, QDate(2025, 6, 30)).layout();
-    double reportSeconds = 0;
-    double rawSeconds = 0;
+    double reportCpu = 0;
+    double rawCpu = 0;
+    double reportWall = 0;
+    double rawWall = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         layoutAndPaint(rows, dir.filePath(QStringLiteral("report.pdf")));
         const auto middle = std::chrono::steady_clock::now();
+        const std::clock_t cpuMiddle = std::clock();
         paintRaw(document, dir.filePath(QStringLiteral("raw.pdf")));
         const auto end = std::chrono::steady_clock::now();
-        reportSeconds += seconds(middle - start);
-        rawSeconds += seconds(end - middle);
+        const std::clock_t cpuEnd = std::clock();
+        reportWall += seconds(middle - start);
+        rawWall += seconds(end - middle);
+        reportCpu += double(cpuMiddle - cpuStart);
+        rawCpu += double(cpuEnd - cpuMiddle);
     }
-    state.counters[QStringLiteral("ratio").toStdString()] = reportSeconds / rawSeconds;
+    state.counters["ratio"] = reportCpu / rawCpu;
+    state.counters["wall_ratio"] = reportWall / rawWall;
     state.counters["pages"] = document.pageCount();
 }
 BENCHMARK(BM_ReportOverRawRatio)->Unit(benchmark::kMillisecond)->MinTime(3.0);
