@@ -78,6 +78,18 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
 }
 
+void DateEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_doubleClickEmpties || isReadOnly()) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    clear();
+    m_dirty = true;
+    m_link->beginEdit();
+    commit();
+}
+
 void DateEdit::read()
 {
     m_dirty = false;

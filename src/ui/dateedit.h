@@ -38,12 +38,16 @@ public:
     // Checks and takes the typed text (what leaving the box does); false when it was refused.
     bool commit();
 
+    // A double-click empties the box (and takes that as the new value).
+    void setEmptiedByDoubleClick(bool on) { m_doubleClickEmpties = on; }
+
 Q_SIGNALS:
     // A new date was accepted from the keyboard (not from setDate()).
     void dateChanged();
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void read();
@@ -53,6 +57,7 @@ private:
     std::optional<QDate> m_date;
     bool m_dirty = false;
     bool m_committing = false;
+    bool m_doubleClickEmpties = false;
 };
 
 } // namespace ui

@@ -220,6 +220,11 @@ TEST_F(EditorTest, UnboundDateEdit)
     QTest::keyClick(date, Qt::Key_Return);
     EXPECT_EQ(date->date(), std::optional<QDate>(QDate(2025, 2, 1)));
     EXPECT_EQ(changed.count(), 1);
+
+    date->setEmptiedByDoubleClick(true);
+    QTest::mouseDClick(date, Qt::LeftButton);
+    EXPECT_TRUE(date->isEmpty());
+    EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(EditorTest, NumberEditDisplayAndEditMasks)
