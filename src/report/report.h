@@ -32,9 +32,24 @@ struct Group
 //   summary         once, after the last row; moves to a new page when it does not fit
 //   page footer     bottom of every page
 //
+// Body bands (detail, groups, child bands, summary) taller than a page are split at line
+// boundaries; the repeating bands at the top are cut at the page's end.
+//
 // A template is a function that builds a Report; every job builds it afresh and then sets its
 // labels and switches, so no change made for one job reaches the next. Laying out does not
-// change the report: it yields a Document, which preview, printer and PDF paint.
+// change the report: it yields a Document, which preview, printer and PDF paint. In short:
+//
+//   Report r(u"QRONLIST"_s);
+//   r.setRowSource(rows);
+//   r.pageHeader().add(label(u"DOĞRUDAN TEMİN ONAY LİSTESİ"_s).at(0, 0, r.contentWidth())
+//                          .bold().centre());
+//   addTable(r.pageHeader(), r.detail(), {{u"SAYI"_s, 12, field(u"SAYI"_s)}, ...});
+//   r.summary().add(makerLine().at(0, 2));
+//
+//   PrintSession session(parent);          // once per printing command
+//   if (!session.choosePrinter()) return;  // printer and copies
+//   if (!session.output(r.layout(), previewWanted(core::ayar().ONIZ)))
+//       messages.warning(session.lastError());
 class Report
 {
 public:
