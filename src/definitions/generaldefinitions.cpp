@@ -5,8 +5,6 @@
 #include "db/dberror.h"
 #include "db/transaction.h"
 
-#include <QBuffer>
-#include <QImageReader>
 
 namespace definitions::general {
 
@@ -41,28 +39,6 @@ QString logoFileFilter()
     return QStringLiteral("All (*.bmp *.ico);;Bitmaps (*.bmp);;Icons (*.ico)");
 }
 
-std::optional<QByteArray> logoFromFile(const QString &path)
-{
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
-        return std::nullopt;
-    return bitmap;
-}
-
-QImage logoImage(const QByteArray &stored)
-{
-    QImage image;
-    if (!stored.isEmpty())
-        image.loadFromData(stored); // an unreadable logo stays an empty picture
-    return image;
-}
-
 Data::Data(db::Transaction &transaction)
     : m_transaction(transaction),
       m_settings(std::make_unique<SingleRowRecord>(transaction, QStringLiteral("TANIM"))),
@@ -91,28 +67,6 @@ void Data::open()
     m_notes->load();
     m_articles->open();
     m_templates->open();
-}
-
-Outcome Data::loadLogo(const QString &path)
-{
-    const std::optional<QByteArray> bitmap = logoFromFile(path);
-    if (!bitmap)
-        return refuse(QStringLiteral("DİKKAT! Seçilen dosya bir resim olarak okunamadı.."));
-    try {
-        if (!m_settings->setValue(QStringLiteral("LOGO"), *bitmap))
-            return refuse(QStringLiteral("DİKKAT! Kurum bilgileri bulunamadı.."));
-        m_settings->post();
-    } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
-    } catch (const ui::RecordError &error) {
-        return refuse(error.message());
-    }
-    return std::nullopt;
-}
-
-void Data::clearLogo()
-{
-    m_settings->setValue(QStringLiteral("LOGO"), QVariant());
 }
 
 Outcome Data::save()

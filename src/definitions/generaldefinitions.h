@@ -5,8 +5,6 @@
 
 #include "ui/linemodel.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -30,13 +28,8 @@ QString workingYearMessage();
 QString provincesSql();
 QString districtsSql();
 
-// The logo dialog's filter: bitmaps and icons.
+// The logo dialog's filter: bitmaps and icons (the picture box stores either as a bitmap).
 QString logoFileFilter();
-// A picture file as the bitmap stored in TANIM.LOGO (icons are converted, so that every
-// stored logo reads back as a bitmap); nothing when the file is not a readable picture.
-std::optional<QByteArray> logoFromFile(const QString &path);
-// A stored logo as a picture; an empty picture when it cannot be read.
-QImage logoImage(const QByteArray &stored);
 
 // The data the general-definitions screen edits. All of it lives in the main transaction:
 // save() makes it durable together, cancel() undoes it together (a loaded logo and template
@@ -54,11 +47,6 @@ public:
     SingleRowRecord &notes() { return *m_notes; }       // TEKNOT
     ui::LineModel &articles() { return *m_articles; }   // USUL, cached until save
     ui::LineModel &templates() { return *m_templates; } // ACKSAB, posted at once
-
-    // "Ekle": the picture goes into the settings row and is posted (not committed).
-    Outcome loadLogo(const QString &path);
-    // "Sil": empties the logo (the row is left in edit).
-    void clearLogo();
 
     // "F5-Kayıt": posts what is being edited, applies the articles, commits. A refusal (a rule
     // of a grid line, or the database) leaves everything as typed and nothing committed.

@@ -4,9 +4,6 @@
 
 #include "db/query.h"
 
-#include <QDir>
-#include <QImage>
-#include <QImageWriter>
 
 using namespace definitions;
 using namespace Qt::StringLiterals;
@@ -31,26 +28,12 @@ protected:
         data = std::make_unique<general::Data>(main());
         data->open();
     }
-    QString picture(const QString &format)
-    {
-        QImage image(16, 16, QImage::Format_RGB32);
-        image.fill(Qt::darkRed);
-        const QString file = QDir(qEnvironmentVariable("KORVELIKA_TEST_TMP", QDir::tempPath()))
-                                 .filePath(u"logo_%1.%2"_s.arg(QString::number(quintptr(this)),
-                                                               format));
-        EXPECT_TRUE(image.save(file, format.toLatin1().constData()));
-        files << file;
-        return file;
-    }
     void TearDown() override
     {
         data.reset();
-        for (const QString &file : files)
-            QFile::remove(file);
         DefinitionsDatabase::TearDown();
     }
     std::unique_ptr<general::Data> data;
-    QStringList files;
 };
 
 TEST_F(General, DistrictsOfTheChosenProvinceSortedByName)
@@ -84,60 +67,21 @@ TEST_F(General, SaveCommitsTheSettingsNotesAndArticles)
     EXPECT_EQ(committed(u"SELECT ACIK FROM USUL WHERE MADDE='22/z'"_s).toString(), u"Deneme Maddesi"_s);
 }
 
-TEST_F(General, CancelUndoesALoadedLogoAndTemplateRows)
+TEST_F(General, CancelUndoesPostedTemplateRowsAndSettings)
 {
-    const QByteArray before = scalar(u"SELECT LOGO FROM TANIM"_s).toByteArray();
-    ASSERT_FALSE(data->loadLogo(picture(u"bmp"_s)));
-    EXPECT_FALSE(data->settings().value(u"LOGO"_s).toByteArray().isEmpty());
     // A template row is posted at once, as the grid posts it.
     ASSERT_TRUE(data->templates().append());
     data->templates().setValue(u"SABNO"_s, 9);
     data->templates().setValue(u"ACIK"_s, u"Yeni Şablon"_s);
     ASSERT_TRUE(data->templates().post());
     ASSERT_TRUE(data->settings().setValue(u"KURUM"_s, u"BAŞKA KURUM"_s));
+    data->settings().post();
 
     data->cancel();
-    EXPECT_EQ(scalar(u"SELECT LOGO FROM TANIM"_s).toByteArray(), before);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM ACKSAB WHERE SABNO=9"_s).toInt(), 0);
     EXPECT_EQ(scalar(u"SELECT KURUM FROM TANIM"_s).toString(), u"ÖRNEK KURUM"_s);
     data->open();
     EXPECT_EQ(data->settings().value(u"KURUM"_s).toString(), u"ÖRNEK KURUM"_s);
-}
-
-TEST_F(General, LogoIsStoredAsABitmapIconsIncluded)
-{
-    const bool icons = QImageWriter::supportedImageFormats().contains(QByteArrayLiteral("ico"));
-    const QString file = picture(icons ? u"ico"_s : u"png"_s);
-    ASSERT_FALSE(data->loadLogo(file));
-    const QByteArray stored = data->settings().value(u"LOGO"_s).toByteArray();
-    EXPECT_TRUE(stored.startsWith("BM"));
-    EXPECT_FALSE(general::logoImage(stored).isNull());
-    EXPECT_FALSE(data->save());
-    EXPECT_TRUE(committed(u"SELECT LOGO FROM TANIM"_s).toByteArray().startsWith("BM"));
-}
-
-TEST_F(General, UnreadableFilesAndLogosAreRefusedOrShownEmpty)
-{
-    const QString file = QDir(qEnvironmentVariable("KORVELIKA_TEST_TMP", QDir::tempPath()))
-                             .filePath(u"not_a_picture.bmp"_s);
-    QFile text(file);
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("not a picture");
-    text.close();
-    files << file;
-    const Outcome outcome = data->loadLogo(file);
-    ASSERT_TRUE(outcome);
-    EXPECT_EQ(outcome->message, u"DİKKAT! Seçilen dosya bir resim olarak okunamadı.."_s);
-    EXPECT_TRUE(general::logoImage(QByteArray("garbage")).isNull());
-}
-
-TEST_F(General, ClearedLogoIsEmptyAfterSave)
-{
-    ASSERT_FALSE(data->loadLogo(picture(u"bmp"_s)));
-    ASSERT_FALSE(data->save());
-    data->clearLogo();
-    ASSERT_FALSE(data->save());
-    EXPECT_TRUE(committed(u"SELECT LOGO FROM TANIM"_s).isNull());
 }
 
 } // namespace

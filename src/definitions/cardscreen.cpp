@@ -1,0 +1,132 @@
+#include "definitions/cardscreen.h"
+
+#include "definitions/screenparts.h"
+
+#include "db/dberror.h"
+#include "ui/messages.h"
+#include "ui/recordsource.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+
+namespace definitions {
+
+CardScreen::CardScreen(db::Transaction &transaction, const QString &table,
+                       const QString &keyField, const QString &objectName,
+                       const QString &caption, QWidget *parent)
+    : ui::Screen(parent), m_transaction(transaction),
+      m_record(std::make_unique<ui::TableRecord>(transaction, table, QStringList{keyField})),
+      m_builder(m_record.get(), &transaction), m_content(new QVBoxLayout),
+      m_buttons(new QHBoxLayout)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setChrome(Chrome::NoCloseBox);
+    m_record->setWriteMode(ui::TableRecord::WriteMode::Cached);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_content, 1);
+    layout->addLayout(m_buttons);
+    m_buttons->addStretch();
+    commandButton(this, m_buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
+    commandButton(this, m_buttons, QStringLiteral("F6-Vazgeç"), Qt::Key_F6, [this] { cancel(); });
+}
+
+CardScreen::~CardScreen() = default;
+
+QWidget *CardScreen::editor(const QString &field) const
+{
+    return m_builder.editor(field);
+}
+
+QWidget *CardScreen::addPage(const QString &title, const QList<ui::FieldSpec> &fields)
+{
+    auto *page = new QWidget(this);
+    m_builder.build(page, fields);
+    addPageWidget(title, page);
+    return page;
+}
+
+void CardScreen::addPageWidget(const QString &title, QWidget *page)
+{
+    if (title.isEmpty()) {
+        m_content->addWidget(page);
+        return;
+    }
+    if (!m_pages) {
+        m_pages = new QTabWidget(this);
+        m_content->addWidget(m_pages);
+    }
+    m_pages->addTab(page, title);
+}
+
+void CardScreen::buildInto(QWidget *widget, const QList<ui::FieldSpec> &fields)
+{
+    m_builder.build(widget, fields);
+}
+
+void CardScreen::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        m_opening = true;
+    ui::Screen::showEvent(event);
+}
+
+void CardScreen::onActivate()
+{
+    if (!m_opening)
+        return;
+    m_opening = false;
+    ui::showFirstPages(this);
+    m_mode = modeFromTag(Tag);
+    try {
+        if (m_mode == CardMode::Add) {
+            m_record->cancelUpdates();
+            m_record->append(newRecordDefaults());
+        } else if (!m_record->load(keyValue())) {
+            ui::messages().warning(missingRecordMessage());
+            Tag = 0;
+            closeLater(Rejected);
+            return;
+        } else {
+            m_record->edit();
+        }
+        recordReady();
+    } catch (const db::DbError &error) {
+        ui::messages().error(error.userMessage());
+        Tag = 0;
+        closeLater(Rejected);
+        return;
+    }
+    if (QWidget *first = editor(m_firstField))
+        first->setFocus();
+}
+
+void CardScreen::save()
+{
+    m_record->updateRecord(); // text still being typed in the box that has the focus
+    Outcome refusal;
+    try {
+        refusal = saveRecord(m_mode);
+    } catch (const db::DbError &error) {
+        refusal = refuse(error.userMessage());
+    } catch (const ui::RecordError &error) {
+        refusal = refuse(error.message());
+    }
+    if (refusal) {
+        showRefusal(*refusal, this);
+        return;
+    }
+    Tag = 1;
+    closeWith(Accepted);
+}
+
+void CardScreen::cancel()
+{
+    Tag = 0;
+    m_record->cancelUpdates();
+    closeWith(Rejected);
+}
+
+} // namespace definitions

@@ -1,0 +1,110 @@
+#include "definitions/formparts.h"
+
+#include "definitions/screenparts.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QWidget>
+
+namespace definitions {
+
+ui::FieldSpec textField(const QString &field, const QString &caption)
+{
+    ui::FieldSpec spec;
+    spec.field = field;
+    spec.caption = caption;
+    return spec;
+}
+
+ui::FieldSpec lookupField(const QString &field, const QString &caption, const QString &sql,
+                          const QString &key, const QString &list)
+{
+    ui::FieldSpec spec = textField(field, caption);
+    spec.kind = ui::FieldSpec::Kind::Lookup;
+    spec.lookupSql = sql;
+    spec.lookupKey = key;
+    spec.lookupList = list;
+    return spec;
+}
+
+ui::FieldSpec codeField(const QString &field, const QString &caption, const QString &column)
+{
+    ui::FieldSpec spec = textField(field, caption);
+    spec.kind = ui::FieldSpec::Kind::Code;
+    spec.codeColumn = column;
+    return spec;
+}
+
+QWidget *buildPairs(ui::FormBuilder &builder, QWidget *parent, const QString &headingText,
+                    const QList<PairRow> &rows)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    if (!headingText.isEmpty())
+        layout->addWidget(heading(headingText, box));
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    auto *names = new QWidget(box);
+    auto *titles = new QWidget(box);
+    auto *namesForm = new QFormLayout(names);
+    auto *titlesForm = new QFormLayout(titles);
+    namesForm->addRow(new QLabel(QString(), names), new QLabel(QStringLiteral("Adı Soyadı"), names));
+    titlesForm->addRow(new QLabel(QStringLiteral("Ünvanı"), titles));
+    QList<ui::FieldSpec> nameSpecs;
+    QList<ui::FieldSpec> titleSpecs;
+    for (const PairRow &row : rows) {
+        nameSpecs.append(textField(row.nameField, row.caption));
+        titleSpecs.append(textField(row.titleField, QString()));
+    }
+    builder.build(names, nameSpecs);
+    builder.build(titles, titleSpecs);
+    for (const PairRow &row : rows) {
+        if (row.hidden) {
+            hideField(builder, row.nameField);
+            hideField(builder, row.titleField);
+        }
+    }
+    columns->addWidget(names, 3);
+    columns->addWidget(titles, 2);
+    return box;
+}
+
+void hideField(ui::FormBuilder &builder, const QString &field)
+{
+    QWidget *editor = builder.editor(field);
+    if (!editor)
+        return;
+    if (auto *form = qobject_cast<QFormLayout *>(editor->parentWidget()->layout()))
+        form->setRowVisible(editor, false);
+    else
+        editor->hide();
+}
+
+} // namespace definitions
+
+namespace definitions {
+
+void addBeside(QWidget *editor, const QList<QWidget *> &extras)
+{
+    auto *form = qobject_cast<QFormLayout *>(editor->parentWidget()->layout());
+    if (!form)
+        return;
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(editor, &row, &role);
+    if (row < 0)
+        return;
+    // Taking the row hands back its layout items; the label and the editor themselves stay.
+    const QFormLayout::TakeRowResult taken = form->takeRow(row);
+    QWidget *label = taken.labelItem ? taken.labelItem->widget() : nullptr;
+    delete taken.labelItem;
+    delete taken.fieldItem;
+    auto *line = new QHBoxLayout;
+    line->addWidget(editor, 1);
+    for (QWidget *extra : extras)
+        line->addWidget(extra);
+    form->insertRow(row, label, line);
+}
+
+} // namespace definitions

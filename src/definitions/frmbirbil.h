@@ -1,0 +1,24 @@
+#pragma once
+
+#include "definitions/cardscreen.h"
+
+namespace definitions {
+
+// FRMBIRBIL "BİRİM BİLGİLERİ": the unit card. Tag 0 adds, 1 changes the unit in BKOD; Tag
+// comes back 1 when saved. A save is committed at once.
+class FrmBirBil final : public CardScreen
+{
+    Q_OBJECT
+
+public:
+    QString BKOD; // the key of the unit to change
+
+    explicit FrmBirBil(db::Transaction &transaction, QWidget *parent = nullptr);
+
+protected:
+    QVariant keyValue() const override { return BKOD; }
+    Outcome saveRecord(CardMode mode) override;
+    QString missingRecordMessage() const override;
+};
+
+} // namespace definitions

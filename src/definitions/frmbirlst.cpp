@@ -1,0 +1,85 @@
+#include "definitions/frmbirlst.h"
+
+#include "definitions/columns.h"
+#include "definitions/frmbirbil.h"
+#include "definitions/screenparts.h"
+#include "definitions/unitrules.h"
+
+#include "core/state.h"
+#include "ui/querymodel.h"
+#include "ui/grid.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+
+namespace definitions {
+
+FrmBirLst::FrmBirLst(db::Transaction &transaction, FrmBirBil &card, QWidget *parent)
+    : ListScreen(transaction, QStringLiteral("FRMBIRLST"), QStringLiteral("BİRİM TANIMLARI"),
+                 QStringLiteral("BİRİM LİSTESİ"), parent),
+      m_card(card)
+{
+    filterBar()->hide();
+    setColumns({column(QStringLiteral("BKOD"), QStringLiteral("Kodu"), 70),
+                column(QStringLiteral("BIRIM"), QStringLiteral("Birim Adı"), 280),
+                column(QStringLiteral("HADSOY"), QStringLiteral("Harcama Yetkilisi"), 180),
+                column(QStringLiteral("DADSOY"), QStringLiteral("Düzenleyen"), 180)});
+    addCommand(QStringLiteral("F2-Ekle"), Qt::Key_F2, [this] { addUnit(); });
+    addCommand(QStringLiteral("F4-Değiştir"), Qt::Key_F4, [this] { changeUnit(); });
+    addCommand(QStringLiteral("F10-Sil"), Qt::Key_F10, [this] { deleteUnit(); });
+    addCommand(QStringLiteral("ESC-Çıkış"), Qt::Key_Escape, [this] { closeWith(Accepted); });
+    connect(grid(), &ui::Grid::rowDoubleClicked, this, [this] { changeUnit(); });
+}
+
+ListQuery FrmBirLst::listQuery() const
+{
+    return {units::listSql(), {}};
+}
+
+void FrmBirLst::onActivate()
+{
+    refresh();
+}
+
+void FrmBirLst::addUnit()
+{
+    m_card.Tag = 0;
+    ui::modal().run(m_card, this);
+    if (m_card.Tag == 1)
+        refreshAndSelect(QStringLiteral("BKOD"), m_card.BKOD);
+    else
+        refresh();
+}
+
+void FrmBirLst::changeUnit()
+{
+    const QString code = current(QStringLiteral("BKOD")).toString();
+    if (model().currentRow() < 0)
+        return;
+    if (const Outcome refusal = units::checkChange(core::ayar().OZEL, code)) {
+        showRefusal(*refusal, this);
+        return;
+    }
+    m_card.BKOD = code;
+    m_card.Tag = 1;
+    ui::modal().run(m_card, this);
+    refreshAndSelect(QStringLiteral("BKOD"), m_card.Tag == 1 ? m_card.BKOD : code);
+}
+
+void FrmBirLst::deleteUnit()
+{
+    if (const Outcome refusal = units::checkDelete(core::ayar().OZEL)) {
+        showRefusal(*refusal, this);
+        return;
+    }
+    if (model().currentRow() < 0)
+        return;
+    const QString code = current(QStringLiteral("BKOD")).toString();
+    if (!ui::messages().yesNo(
+            QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz")))
+        return;
+    if (const Outcome refusal = units::remove(transaction(), code))
+        showRefusal(*refusal, this);
+    refresh();
+}
+
+} // namespace definitions

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "definitions/listscreen.h"
+
+namespace definitions {
+
+class FrmBirBil;
+
+// FRMBIRLST "BİRİM TANIMLARI": the unit list, opened from the main menu ("Birim Tanımları").
+// "F2-Ekle", "F4-Değiştir" (or a double click), "F10-Sil", "ESC-Çıkış" (or Esc). A user bound
+// to a unit may change only that unit and delete none.
+class FrmBirLst final : public ListScreen
+{
+    Q_OBJECT
+
+public:
+    FrmBirLst(db::Transaction &transaction, FrmBirBil &card, QWidget *parent = nullptr);
+
+    void addUnit();
+    void changeUnit();
+    void deleteUnit();
+
+protected:
+    ListQuery listQuery() const override;
+    void onActivate() override;
+
+private:
+    FrmBirBil &m_card;
+};
+
+} // namespace definitions

@@ -1,0 +1,53 @@
+#include "definitions/frmcarara.h"
+
+#include "definitions/columns.h"
+#include "definitions/firmrules.h"
+#include "definitions/frmcarbil.h"
+
+#include "ui/modal.h"
+#include "ui/querymodel.h"
+
+namespace definitions {
+
+void addPlaceColumn(ui::QueryModel &model)
+{
+    model.addCalculatedField(QStringLiteral("YER"), [](const ui::GridRow &row) {
+        return QVariant(firms::place(row.text(QStringLiteral("ILCE")),
+                                     row.text(QStringLiteral("ILADI"))));
+    });
+}
+
+FrmCarAra::FrmCarAra(db::Transaction &transaction, FrmCarBil &card, QWidget *parent)
+    : SearchPicker(transaction, QStringLiteral("FRMCARARA"), QStringLiteral("CARİ HESAP ARAMA"),
+                   {QStringLiteral("Hesap Adı"), QStringLiteral("Yetkili")},
+                   {column(QStringLiteral("FIRMA"), QStringLiteral("Hesap Adı"), 260),
+                    column(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 160),
+                    column(QStringLiteral("FAAL"), QStringLiteral("Faaliyet Alanı"), 150),
+                    column(QStringLiteral("YER"), QStringLiteral("İl/İlçe"), 160)},
+                   parent),
+      m_card(card)
+{
+    addPlaceColumn(model());
+}
+
+ListQuery FrmCarAra::searchQuery(int column, const QString &text) const
+{
+    return firms::searchQuery(column == 1 ? firms::SearchBy::Contact : firms::SearchBy::Name, text);
+}
+
+void FrmCarAra::openNewCard()
+{
+    m_card.Tag = 0;
+    m_card.commit = commit;
+    ui::modal().run(m_card, this);
+}
+
+bool FrmCarAra::takeChoice()
+{
+    if (model().currentRow() < 0)
+        return false;
+    FKOD = model().value(QStringLiteral("FKOD")).toLongLong();
+    return true;
+}
+
+} // namespace definitions

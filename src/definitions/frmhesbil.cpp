@@ -1,0 +1,48 @@
+#include "definitions/frmhesbil.h"
+
+#include "definitions/accountrules.h"
+#include "definitions/formparts.h"
+
+#include "ui/recordsource.h"
+
+namespace definitions {
+
+FrmHesBil::FrmHesBil(db::Transaction &transaction, QWidget *parent)
+    : CardScreen(transaction, QStringLiteral("HPLAN"), QStringLiteral("HKOD"),
+                 QStringLiteral("FRMHESBIL"), QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)"),
+                 parent)
+{
+    ui::FieldSpec kdv = textField(QStringLiteral("KDV"), QStringLiteral(" KDV OranI (%)"));
+    kdv.kind = ui::FieldSpec::Kind::Number;
+    addPage(QString(), {textField(QStringLiteral("HKOD"), QStringLiteral(" Taşınır Hesap Kodu")),
+                        textField(QStringLiteral("ACIK"), QStringLiteral(" Kod Açıklaması")), kdv});
+    setFirstField(QStringLiteral("HKOD"));
+}
+
+QVariantMap FrmHesBil::newRecordDefaults() const
+{
+    if (HKOD.isEmpty())
+        return {};
+    return {{QStringLiteral("HKOD"), HKOD}};
+}
+
+Outcome FrmHesBil::saveRecord(CardMode mode)
+{
+    const Outcome outcome = accounts::save(transaction(), record(), mode);
+    if (!outcome)
+        HKOD = record().value(QStringLiteral("HKOD")).toString();
+    return outcome;
+}
+
+QString FrmHesBil::missingRecordMessage() const
+{
+    return QStringLiteral("DİKKAT! Bilinmeyen Hata Oluştu...");
+}
+
+void FrmHesBil::recordReady()
+{
+    setWindowTitle(mode() == CardMode::Add ? QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)")
+                                           : QStringLiteral("TAŞINIR TANIMI (DEĞİŞİKLİK)"));
+}
+
+} // namespace definitions

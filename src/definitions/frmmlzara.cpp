@@ -1,0 +1,46 @@
+#include "definitions/frmmlzara.h"
+
+#include "definitions/columns.h"
+#include "definitions/frmmlzbil.h"
+#include "definitions/materialrules.h"
+
+#include "ui/modal.h"
+#include "ui/querymodel.h"
+
+namespace definitions {
+
+FrmMlzAra::FrmMlzAra(db::Transaction &transaction, FrmMlzBil &card, QWidget *parent)
+    : SearchPicker(transaction, QStringLiteral("FRMMLZARA"), QStringLiteral("MALZEME ARAMA"),
+                   {QStringLiteral("Malzeme Adı"), QStringLiteral("Kodu")},
+                   {column(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
+                    column(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 280),
+                    column(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 70),
+                    column(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 150)},
+                   parent),
+      m_card(card)
+{
+}
+
+ListQuery FrmMlzAra::searchQuery(int column, const QString &text) const
+{
+    return materials::searchQuery(column == 1 ? materials::SearchBy::Code
+                                              : materials::SearchBy::Name,
+                                  text);
+}
+
+void FrmMlzAra::openNewCard()
+{
+    m_card.Tag = 0;
+    m_card.commit = commit;
+    ui::modal().run(m_card, this);
+}
+
+bool FrmMlzAra::takeChoice()
+{
+    if (model().currentRow() < 0)
+        return false;
+    SKOD = model().value(QStringLiteral("SKOD")).toString();
+    return true;
+}
+
+} // namespace definitions

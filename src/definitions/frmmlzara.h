@@ -1,0 +1,31 @@
+#pragma once
+
+#include "definitions/searchpicker.h"
+
+namespace definitions {
+
+class FrmMlzBil;
+
+// FRMMLZARA "MALZEME ARAMA": picks a material, by name or by code.
+//
+//   ui::modal().run(picker, this);
+//   if (picker.Tag == 1) use(picker.SKOD);
+class FrmMlzAra final : public SearchPicker
+{
+    Q_OBJECT
+
+public:
+    QString SKOD; // hand-back
+
+    FrmMlzAra(db::Transaction &transaction, FrmMlzBil &card, QWidget *parent = nullptr);
+
+protected:
+    ListQuery searchQuery(int column, const QString &text) const override;
+    void openNewCard() override;
+    bool takeChoice() override;
+
+private:
+    FrmMlzBil &m_card;
+};
+
+} // namespace definitions
