@@ -150,6 +150,16 @@ void LayoutEngine::collectSumFields(const Band &band)
         collectSumFields(child);
 }
 
+void LayoutEngine::collectFields(const Band &band, QStringList &names) const
+{
+    for (const Element &element : band.elements()) {
+        if (element.kind() == Element::Kind::Field && !names.contains(element.text()))
+            names.append(element.text());
+    }
+    for (const Band &child : band.children())
+        collectFields(child, names);
+}
+
 void LayoutEngine::layout(const Report &report)
 {
     m_report = &report;
@@ -181,6 +191,12 @@ void LayoutEngine::layout(const Report &report)
     m_totals.assign(m_sumFields.size(), 0);
     m_groupTotals.assign(report.groups().size(), Totals(m_sumFields.size(), 0));
     m_groupKeys.assign(report.groups().size(), QVariant());
+    m_footerFields.clear();
+    for (const Group &group : report.groups()) {
+        m_footerFields.append(group.keyField);
+        collectFields(group.footer, m_footerFields);
+    }
+    m_lastRow.clear();
 
     layoutRows();
 
@@ -211,12 +227,8 @@ void LayoutEngine::layoutRows()
             if (printDetailRow(false, firstRow))
                 firstRow = false;
         }
-        if (!firstRow) {
-            // Close the open groups, innermost first.
-            int level = int(report.groups().size()) - 1;
-            for (auto it = report.groups().rbegin(); it != report.groups().rend(); ++it, --level)
-                printBand(it->footer, level, false);
-        }
+        if (!firstRow)
+            printGroupFooters(0);
     }
     if (report.detail().fillerRows() > 0) {
         ensurePage();
@@ -254,6 +266,8 @@ bool LayoutEngine::printDetailRow(bool filler, bool firstRow)
         printGroupChanges(firstRow);
         ++m_rowNumber;
         addToTotals();
+        if (!m_footerFields.isEmpty())
+            m_values.keep(m_footerFields, m_lastRow);
     }
     m_scratch.clear();
     render(detail, print, m_totals, m_scratch);
@@ -293,11 +307,8 @@ void LayoutEngine::printGroupChanges(bool firstRow)
     }
     if (changed < 0)
         return;
-    if (!firstRow) {
-        level = int(groups.size()) - 1;
-        for (auto it = groups.rbegin(); level >= changed; ++it, --level)
-            printBand(it->footer, level, false);
-    }
+    if (!firstRow)
+        printGroupFooters(changed);
     level = 0;
     for (auto it = groups.begin(); it != groups.end(); ++it, ++level) {
         if (level < changed)
@@ -305,6 +316,17 @@ void LayoutEngine::printGroupChanges(bool firstRow)
         std::fill(m_groupTotals[level].begin(), m_groupTotals[level].end(), 0);
         printBand(it->header, level, false);
     }
+}
+
+void LayoutEngine::printGroupFooters(int fromLevel)
+{
+    // Innermost first, each seeing the last row of its group.
+    m_values.setSnapshot(&m_lastRow);
+    const auto &groups = m_report->groups();
+    int level = int(groups.size()) - 1;
+    for (auto it = groups.rbegin(); level >= fromLevel; ++it, --level)
+        printBand(it->footer, level, false);
+    m_values.setSnapshot(nullptr);
 }
 
 void LayoutEngine::addToTotals()

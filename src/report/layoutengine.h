@@ -82,6 +82,8 @@ private:
     };
 
     void collectSumFields(const Band &band);
+    void collectFields(const Band &band, QStringList &names) const;
+    void printGroupFooters(int fromLevel);
     void layoutRows();
     bool printDetailRow(bool filler, bool firstRow);
     void printGroupChanges(bool firstRow);
@@ -123,6 +125,8 @@ private:
     Totals m_totals;
     std::vector<Totals> m_groupTotals;
     std::vector<QVariant> m_groupKeys;
+    QStringList m_footerFields; // what group footers read: kept from each group's last row
+    RowValues::Snapshot m_lastRow;
     std::vector<PendingPageNumber> m_pendingPageNumbers;
     BandInstance m_scratch;
     BandInstance m_headerScratch;

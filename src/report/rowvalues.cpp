@@ -21,8 +21,22 @@ void RowValues::setComputed(const QString &name, const QVariant &value)
     m_computed.emplace_back(name, value);
 }
 
+void RowValues::keep(const QStringList &names, Snapshot &snapshot) const
+{
+    snapshot.clear();
+    for (const QString &name : names)
+        snapshot.emplace_back(name, value(name));
+}
+
 QVariant RowValues::value(const QString &name) const
 {
+    if (m_snapshot) {
+        for (const auto &entry : *m_snapshot) {
+            if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+                return entry.second;
+        }
+        return {};
+    }
     for (const auto &entry : m_computed) {
         if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
             return entry.second;

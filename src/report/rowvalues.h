@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <utility>
@@ -23,6 +24,12 @@ public:
     void setComputed(const QString &name, const QVariant &value);
     QVariant value(const QString &name) const;
 
+    // Values kept from an earlier row (a group footer prints after its group's last row,
+    // when the source already stands on the next one); nullptr to read the current row.
+    using Snapshot = std::vector<std::pair<QString, QVariant>>;
+    void keep(const QStringList &names, Snapshot &snapshot) const;
+    void setSnapshot(const Snapshot *snapshot) { m_snapshot = snapshot; }
+
 private:
     int indexOf(const QString &name) const;
 
@@ -30,6 +37,7 @@ private:
     bool m_empty = true;
     mutable QHash<QString, int> m_indexes;
     std::vector<std::pair<QString, QVariant>> m_computed;
+    const Snapshot *m_snapshot = nullptr;
 };
 
 } // namespace report

@@ -450,7 +450,7 @@ TEST(ReportLayout, TextIsPlainTextWithoutControlCharacters)
               (QStringList{QStringLiteral("<b>Firma</b> A.Ş."), QStringLiteral("ikinci")}));
 }
 
-TEST(ReportLayout, GroupsPrintHeadersAndFootersWithTheirOwnSums)
+TEST(ReportLayout, GroupFootersShowTheirGroupsLastRowAndSums)
 {
     auto rows = std::make_shared<ListRowSource>(
         QStringList{QStringLiteral("GRUP"), QStringLiteral("TUTAR")});
@@ -461,10 +461,9 @@ TEST(ReportLayout, GroupsPrintHeadersAndFootersWithTheirOwnSums)
     report.setRowSource(rows);
     Group &group = report.addGroup(QStringLiteral("GRUP"));
     group.header.add(field(QStringLiteral("GRUP")).prefix(QStringLiteral("Grup ")).at(0, 0, 30));
-    group.footer.add(sum(QStringLiteral("TUTAR"))
-                         .mask(QStringLiteral("#,0.00"))
-                         .prefix(QStringLiteral("Ara toplam "))
-                         .at(0, 0, 60));
+    group.footer.add(
+        field(QStringLiteral("GRUP")).prefix(QStringLiteral("Ara toplam ")).at(0, 0, 30));
+    group.footer.add(sum(QStringLiteral("TUTAR")).mask(QStringLiteral("#,0.00")).at(40, 0, 30));
     report.detail().add(
         field(QStringLiteral("TUTAR")).mask(QStringLiteral("#,0.00")).at(10, 0, 30));
     report.summary().add(sum(QStringLiteral("TUTAR"))
@@ -473,8 +472,9 @@ TEST(ReportLayout, GroupsPrintHeadersAndFootersWithTheirOwnSums)
                              .at(0, 0, 60));
     EXPECT_EQ(report.layout().texts(0),
               (QStringList{QStringLiteral("Grup A"), QStringLiteral("1,00"), QStringLiteral("2,00"),
-                           QStringLiteral("Ara toplam 3,00"), QStringLiteral("Grup B"),
-                           QStringLiteral("10,00"), QStringLiteral("Ara toplam 10,00"),
+                           QStringLiteral("Ara toplam A"), QStringLiteral("3,00"),
+                           QStringLiteral("Grup B"), QStringLiteral("10,00"),
+                           QStringLiteral("Ara toplam B"), QStringLiteral("10,00"),
                            QStringLiteral("Genel 13,00")}));
 }
 
