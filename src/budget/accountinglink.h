@@ -38,6 +38,8 @@ public:
     Layout layout() const { return layoutFromCode(m_layoutCode); }
 
     db::Transaction &transaction() const;
+    // The data module: its main transaction receives the copy of the budget lines.
+    data::DM &dm() const { return m_dm; }
 
 private:
     data::DM &m_dm;

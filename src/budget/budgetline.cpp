@@ -73,4 +73,11 @@ QVariant BudgetLine::field(const QString &name) const
     return {};
 }
 
+std::optional<QString> reserveWarning(const BudgetLine &line)
+{
+    if (line.E[0] != u"09")
+        return std::nullopt;
+    return QStringLiteral("DİKKAT! Yedek Ödenekler Harcama İçin Kullanılamaz....");
+}
+
 } // namespace budget

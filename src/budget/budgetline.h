@@ -58,4 +58,8 @@ struct BudgetLine
     QVariant field(const QString &name) const;
 };
 
+// The warning shown when a reserve allowance (economic code "09") is picked; the pick still
+// goes on, the warning is advice.
+std::optional<QString> reserveWarning(const BudgetLine &line);
+
 } // namespace budget

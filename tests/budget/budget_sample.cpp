@@ -2,6 +2,8 @@
 
 #include "db/query.h"
 
+#include <QSettings>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -109,6 +111,20 @@ void fillSample(testsupport::AccountingFixture &muh)
 }
 
 } // namespace
+
+void writeAccountingSettings(const QVariantMap &values)
+{
+    QSettings settings(u"TAVO"_s, u"MERVANTO"_s);
+    settings.clear();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    settings.sync();
+}
+
+void useSampleSettings(const SampleAccounting &sample)
+{
+    writeAccountingSettings({{u"YOL"_s, sample.folder()}, {u"VTSM"_s, layoutCode(sample.layout)}});
+}
 
 QString layoutCode(budget::Layout layout)
 {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // The working year of the sample; layout "2" also holds rows of the year before, which must
 // never count.
@@ -42,6 +43,11 @@ struct SampleAccounting
     // Runs a statement and commits it (to change the sample in a test).
     void exec(const QString &sql);
 };
+
+// Replaces the accounting program's settings (key TAVO/MERVANTO) with `values`.
+void writeAccountingSettings(const QVariantMap &values);
+// The settings that lead to the sample's database.
+void useSampleSettings(const SampleAccounting &sample);
 
 // The layout code of a layout ("1" or "2").
 QString layoutCode(budget::Layout layout);

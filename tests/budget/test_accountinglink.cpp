@@ -7,8 +7,6 @@
 #include "db/query.h"
 #include "support/test_database.h"
 
-#include <QSettings>
-
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +19,7 @@ namespace {
 
 void writeSettings(const QVariantMap &values)
 {
-    QSettings settings(u"TAVO"_s, u"MERVANTO"_s);
-    settings.clear();
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settings.setValue(it.key(), it.value());
-    settings.sync();
+    writeAccountingSettings(values);
 }
 
 class SettingsTest : public ::testing::Test
