@@ -77,8 +77,10 @@ void FrmBirLst::deleteUnit()
     if (!ui::messages().yesNo(
             QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz")))
         return;
-    if (const Outcome refusal = units::remove(transaction(), code))
+    if (const Outcome refusal = units::remove(transaction(), code)) {
         showRefusal(*refusal, this);
+        return;
+    }
     refresh();
 }
 

@@ -175,8 +175,10 @@ void FrmCarLst::deleteFirm()
     if (!ui::messages().yesNo(
             QStringLiteral("DİKKAT! Bu Firma Bilgileri Silinecektir.Onaylıyormusunuz")))
         return;
-    if (const Outcome refusal = firms::remove(transaction(), fkod))
+    if (const Outcome refusal = firms::remove(transaction(), fkod)) {
         showRefusal(*refusal, this);
+        return;
+    }
     refresh();
 }
 

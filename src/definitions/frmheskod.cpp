@@ -121,8 +121,10 @@ void FrmHesKod::deleteCode()
     const QString code = current(QStringLiteral("HKOD")).toString();
     if (!ui::messages().yesNo(QStringLiteral("DİKKAT! Bu Kayıt Silinecektir. Onaylıyormusunuz.?")))
         return;
-    if (const Outcome refusal = accounts::remove(transaction(), code))
+    if (const Outcome refusal = accounts::remove(transaction(), code)) {
         showRefusal(*refusal, this);
+        return;
+    }
     refresh();
 }
 

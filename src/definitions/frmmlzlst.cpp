@@ -154,8 +154,10 @@ void FrmMlzLst::deleteMaterial()
     if (!ui::messages().yesNo(
             QStringLiteral("DİKKAT! Bu Malzeme Bilgileri Silinecektir.Onaylıyormusunuz")))
         return;
-    if (const Outcome refusal = materials::remove(transaction(), code))
+    if (const Outcome refusal = materials::remove(transaction(), code)) {
         showRefusal(*refusal, this);
+        return;
+    }
     refresh();
 }
 
