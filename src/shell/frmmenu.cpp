@@ -418,14 +418,14 @@ bool FrmMenu::login()
     FrmPsswd &dialog = frmPsswd();
     dialog.userName = LUSR->text();
     ui::modal().run(dialog);
-    if (dialog.result == FrmPsswd::Exit) {
+    if (dialog.loginResult == FrmPsswd::Exit) {
         endProgram();
         return false;
     }
     ayar.HNO = dialog.user.HNO;
     ayar.USR = dialog.Edit1->text();
     LUSR->setText(dialog.Edit1->text());
-    if (dialog.result == FrmPsswd::LoggedIn)
+    if (dialog.loginResult == FrmPsswd::LoggedIn)
         LUSRACK->setText(dialog.user.ACIK);
     return true;
 }

@@ -53,7 +53,7 @@ FrmPsswd::FrmPsswd(QWidget *parent) : ui::Screen(parent)
 
 void FrmPsswd::onActivate()
 {
-    result = None;
+    loginResult = None;
     user = LoggedInUser();
     m_attempts.reset();
     if (!userName.isEmpty()) {
@@ -81,7 +81,7 @@ void FrmPsswd::tamam()
         Edit2->setFocus();
         return;
     case LoginAttempts::Result::LoggedIn:
-        result = LoggedIn;
+        loginResult = LoggedIn;
         user = found;
         core::ayar().OZEL = found.OZEL;
         closeWith(Accepted);
@@ -91,7 +91,7 @@ void FrmPsswd::tamam()
 
 void FrmPsswd::cikis()
 {
-    result = Exit;
+    loginResult = Exit;
     closeWith(Rejected);
 }
 

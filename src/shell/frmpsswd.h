@@ -27,7 +27,7 @@ public:
     // Set by the caller before opening: the main window's current user name (LUSR).
     QString userName;
     // Read by the caller after closing.
-    int result = None;
+    int loginResult = None;
     LoggedInUser user; // HNO, USR, ACIK, OZEL of the user who logged in
     int attempt() const { return m_attempts.attempt(); }
 

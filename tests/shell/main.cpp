@@ -11,6 +11,9 @@
 // workstation settings of each test process go to a folder of its own, removed at the end.
 int main(int argc, char **argv)
 {
+    // Listing the tests (CTest's discovery) runs without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QString folder = qEnvironmentVariable("KORVELIKA_TEST_TMP");
     if (folder.isEmpty())
