@@ -17,6 +17,8 @@
 #include "definitions/frmmlzbil.h"
 #include "definitions/frmmlzlst.h"
 
+#include "data/dm.h"
+
 namespace definitions {
 
 DefinitionScreens::DefinitionScreens(db::Transaction &main, db::Transaction &second,
@@ -47,6 +49,11 @@ DefinitionScreens::DefinitionScreens(db::Transaction &main, db::Transaction &sec
                  m_carLst.get()})
             screen->centreOn(mainWindow);
     }
+}
+
+DefinitionScreens::DefinitionScreens(data::DM &dm, QWidget *mainWindow)
+    : DefinitionScreens(dm.IBTransaction1(), dm.IBTransaction2(), mainWindow)
+{
 }
 
 DefinitionScreens::~DefinitionScreens() = default;

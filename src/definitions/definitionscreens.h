@@ -4,6 +4,9 @@
 
 class QWidget;
 
+namespace data {
+class DM;
+}
 namespace db {
 class Transaction;
 }
@@ -40,6 +43,8 @@ class DefinitionScreens
 public:
     DefinitionScreens(db::Transaction &main, db::Transaction &second,
                       QWidget *mainWindow = nullptr);
+    // On the data module's IBTransaction1 and IBTransaction2.
+    explicit DefinitionScreens(data::DM &dm, QWidget *mainWindow = nullptr);
     ~DefinitionScreens();
     DefinitionScreens(const DefinitionScreens &) = delete;
     DefinitionScreens &operator=(const DefinitionScreens &) = delete;

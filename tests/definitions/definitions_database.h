@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/test_database.h"
+
 #include "db/database.h"
 #include "db/transaction.h"
 
@@ -22,21 +24,22 @@ QT_END_NAMESPACE
 namespace definitions {
 struct Refusal;
 void PrintTo(const Refusal &refusal, std::ostream *out);
-}
+} // namespace definitions
 
-// A copy of a yearly database with the program's schema and reference rows for one test,
-// with the two transactions the screens use: main (IBTransaction1) and second
-// (IBTransaction2). The template is made once per test run; each test gets its own file.
+// A data module on a copy of the yearly database with the program's schema and reference rows,
+// one per test, with the two transactions the screens use: main (IBTransaction1) and second
+// (IBTransaction2).
 class DefinitionsDatabase : public ::testing::Test
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    db::Database &database() { return m_database; }
-    db::Transaction &main() { return *m_main; }
-    db::Transaction &second() { return *m_second; }
-    const QString &path() const { return m_path; }
+    data::DM &dm() { return m_dm->dm(); }
+    db::Database &database() { return dm().IBDATABASE(); }
+    db::Transaction &main() { return dm().IBTransaction1(); }
+    db::Transaction &second() { return dm().IBTransaction2(); }
+    QString path() const { return m_dm->path(); }
 
     // Runs a statement in the main transaction.
     void exec(const QString &sql, const QVariantMap &params = {});
@@ -47,8 +50,5 @@ protected:
     QVariant scalar(const QString &sql, const QVariantMap &params = {});
 
 private:
-    QString m_path;
-    db::Database m_database;
-    std::unique_ptr<db::Transaction> m_main;
-    std::unique_ptr<db::Transaction> m_second;
+    std::unique_ptr<testsupport::TestDm> m_dm;
 };

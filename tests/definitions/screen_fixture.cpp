@@ -30,7 +30,7 @@ void ScreenTest::SetUp()
     auto modal = std::make_unique<ui::ScriptedModal>(failTest);
     m_modal = modal.get();
     ui::installModal(std::move(modal));
-    m_screens = std::make_unique<definitions::DefinitionScreens>(main(), second());
+    m_screens = std::make_unique<definitions::DefinitionScreens>(dm());
 }
 
 void ScreenTest::TearDown()

@@ -180,7 +180,7 @@ TEST_F(Firms, NumberTakenMeanwhileByAnotherWorkstationIsTakenAgain)
         if (first) {
             first = false;
             db::Database other;
-            other.attach({.database = path(), .password = u"masterkey"_s});
+            other.attach(testsupport::localParams(path()));
             db::Transaction theirs(other);
             db::exec(theirs, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Onların')"_s,
                      {{u"F"_s, candidate}});
