@@ -2,6 +2,7 @@
 
 #include "ui/filtersort.h"
 #include "ui/functionkeys.h"
+#include "ui/lookupcombo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -32,6 +33,11 @@ void FilterTrigger::onClick(QAbstractButton *button)
 void FilterTrigger::onChange(QComboBox *combo)
 {
     connect(combo, &QComboBox::currentIndexChanged, this, &FilterTrigger::fire);
+}
+
+void FilterTrigger::onChange(LookupCombo *combo)
+{
+    connect(combo, &LookupCombo::keyChanged, this, &FilterTrigger::fire);
 }
 
 void FilterTrigger::onChange(QAbstractButton *checkBox)

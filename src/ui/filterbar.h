@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace ui {
 
+class LookupCombo;
 class SortChoice;
 
 // When a list's query runs again: each control of the filter bar is attached with the moment
@@ -27,6 +28,7 @@ public:
     void onEnter(QLineEdit *edit);
     void onClick(QAbstractButton *button);
     void onChange(QComboBox *combo);
+    void onChange(LookupCombo *combo); // when its key changes
     void onChange(QAbstractButton *checkBox);
     void onChange(SortChoice *sort);
 

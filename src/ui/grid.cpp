@@ -21,6 +21,7 @@ Grid::Grid(QWidget *parent) : QTableView(parent)
     setItemDelegate(new GridDelegate(this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // cheap with many rows
     horizontalHeader()->setHighlightSections(false);
 
     m_ellipsis = new QToolButton(viewport());
@@ -262,7 +263,15 @@ bool Grid::event(QEvent *event)
 void Grid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    QTableView::mouseDoubleClickEvent(event);
+    if (lines()) {
+        QTableView::mouseDoubleClickEvent(event); // edits the cell
+    } else if (index.isValid()) {
+        // A read-only list: a double-click on a row means "this one" (change or pick).
+        setCurrentIndex(index);
+        if (m_model && m_model->currentRow() != index.row())
+            return; // the row could not be made current
+        Q_EMIT doubleClicked(index);
+    }
     if (index.isValid() && m_model)
         Q_EMIT rowDoubleClicked(index.row(), m_model->column(index.column()).field);
 }

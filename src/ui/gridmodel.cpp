@@ -120,6 +120,12 @@ bool GridModel::hasField(const QString &field) const
     return resolve(field).kind != FieldRef::None;
 }
 
+bool GridModel::isComputedField(const QString &field) const
+{
+    const FieldRef::Kind kind = resolve(field).kind;
+    return kind == FieldRef::Calculated || kind == FieldRef::Lookup;
+}
+
 GridModel::FieldRef GridModel::resolve(const QString &field) const
 {
     for (int i = 0; i < m_calculators.size(); ++i) {

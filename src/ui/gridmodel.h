@@ -65,6 +65,8 @@ public:
     // The fields the rows hold (upper case), in row order.
     const QStringList &storedFields() const { return m_storedFields; }
     bool hasField(const QString &field) const;
+    // A calculated field or a lookup's name: shown, never written.
+    bool isComputedField(const QString &field) const;
     QVariant value(int row, const QString &field) const;
     QVariant value(const QString &field) const { return value(m_current, field); }
     // The cell's text as the grid shows it.

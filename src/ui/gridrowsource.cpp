@@ -87,7 +87,7 @@ bool GridRowSource::isReadOnly(const QString &field) const
     if (!m_lines || !m_lines->isEditable())
         return true;
     // Calculated fields and the lookups' names are shown only.
-    return !m_lines->storedFields().contains(field.toUpper());
+    return m_lines->isComputedField(field);
 }
 
 bool GridRowSource::writeValue(const QString &field, const QVariant &value, bool validate)

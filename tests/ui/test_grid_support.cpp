@@ -26,4 +26,38 @@ void createItems(screens_test::ScratchDb &db, int rows)
     db.transaction().commitRetaining();
 }
 
+void createDemoTables(screens_test::ScratchDb &db)
+{
+    db.ddl(QStringLiteral("CREATE TABLE GRUP (GKOD INTEGER NOT NULL PRIMARY KEY, GRUP VARCHAR(30))"));
+    db.ddl(QStringLiteral("CREATE TABLE STOK (SKOD VARCHAR(18) NOT NULL PRIMARY KEY, "
+                          "STOKADI VARCHAR(40), GKOD INTEGER, TUR CHAR(1))"));
+    db.ddl(QStringLiteral("CREATE TABLE HPLAN (HKOD VARCHAR(18) NOT NULL PRIMARY KEY, "
+                          "ACIK VARCHAR(40), KDV DOUBLE PRECISION)"));
+    db.ddl(QStringLiteral("CREATE TABLE OLCU (OLCU VARCHAR(6) NOT NULL PRIMARY KEY, "
+                          "OLCADI VARCHAR(20))"));
+    db.ddl(QStringLiteral("CREATE TABLE TASHAR (KAYNO INTEGER NOT NULL, HARNO INTEGER NOT NULL, "
+                          "HESKOD VARCHAR(18), OLCU VARCHAR(6), MIKTAR DOUBLE PRECISION, "
+                          "BFIYAT DOUBLE PRECISION, KDVOR DOUBLE PRECISION, "
+                          "KDV DOUBLE PRECISION, PRIMARY KEY (KAYNO, HARNO))"));
+    db.ddl(QStringLiteral("CREATE GENERATOR GEN_THARNO"));
+    const char *rows[] = {
+        "INSERT INTO GRUP VALUES (1, 'Kırtasiye')",
+        "INSERT INTO GRUP VALUES (2, 'Temizlik')",
+        "INSERT INTO STOK VALUES ('150.01', 'Kağıt', 1, 'S')",
+        "INSERT INTO STOK VALUES ('150.02', 'Kalem', 1, 'S')",
+        "INSERT INTO STOK VALUES ('150.03', 'Deterjan', 2, 'D')",
+        "INSERT INTO STOK VALUES ('253.01', 'Masa', 2, 'D')",
+        "INSERT INTO HPLAN VALUES ('150', 'İlk Madde ve Malzemeler', 8)",
+        "INSERT INTO HPLAN VALUES ('150.01', 'Kırtasiye Malzemesi', 0)",
+        "INSERT INTO HPLAN VALUES ('150.02', 'Temizlik Malzemesi', 0)",
+        "INSERT INTO HPLAN VALUES ('253', 'Makine ve Cihazlar', 0)",
+        "INSERT INTO HPLAN VALUES ('253.02', 'Büro Makineleri', 18)",
+        "INSERT INTO OLCU VALUES ('AD', 'Adet')",
+        "INSERT INTO OLCU VALUES ('KG', 'Kilogram')",
+    };
+    for (const char *sql : rows)
+        db::exec(db.transaction(), QString::fromUtf8(sql));
+    db.transaction().commitRetaining();
+}
+
 } // namespace grid_test

@@ -12,4 +12,13 @@ namespace grid_test {
 // AMOUNT id * 1250.5, TARIH 2024-01-01 + id days, GRP id % 3. Committed.
 void createItems(screens_test::ScratchDb &db, int rows);
 
+// The small world of the demonstration screens, committed:
+// GRUP (GKOD, GRUP): 1 Kırtasiye, 2 Temizlik;
+// STOK (SKOD, STOKADI, GKOD, TUR): 150.01 Kağıt (1, S), 150.02 Kalem (1, S),
+//   150.03 Deterjan (2, D), 253.01 Masa (2, D);
+// HPLAN (HKOD, ACIK, KDV): 150 (group, KDV 8), 150.01, 150.02, 253 (group), 253.02 (KDV 18);
+// OLCU (OLCU, OLCADI): AD Adet, KG Kilogram;
+// TASHAR (KAYNO, HARNO, HESKOD, OLCU, MIKTAR, BFIYAT, KDVOR, KDV), empty; GEN_THARNO.
+void createDemoTables(screens_test::ScratchDb &db);
+
 } // namespace grid_test
