@@ -169,29 +169,34 @@ QString spent(Layout layout)
 
 QString transfersInByLine(Layout layout)
 {
-    return movementSumByLine(layout, QStringLiteral("1"), QStringLiteral("ALAN"));
+    return lines({QStringLiteral("SELECT A.ALAN K,SUM(A.TUTAR) TUT FROM AKHAR A"),
+                  QStringLiteral("WHERE A.TUR='1'") +
+                      (allYears(layout) ? QStringLiteral(" AND A.YIL=:YL") : QString()),
+                  QStringLiteral("GROUP BY A.ALAN")});
 }
 
-QString transfersOutByLine(Layout layout)
+QString movementsByGiver(Layout layout)
 {
-    return movementSumByLine(layout, QStringLiteral("1"), QStringLiteral("VEREN"));
+    return lines({QStringLiteral("SELECT A.TUR,A.VEREN K,SUM(A.TUTAR) TUT FROM AKHAR A"),
+                  QStringLiteral("WHERE A.TUR IN ('1','2','3')") +
+                      (allYears(layout) ? QStringLiteral(" AND A.YIL=:YL") : QString()),
+                  QStringLiteral("GROUP BY A.TUR,A.VEREN")});
 }
 
-QString additionsByLine(Layout layout)
+QString spentByLine(Layout layout)
 {
-    return movementSumByLine(layout, QStringLiteral("3"), QStringLiteral("VEREN"));
+    return lines({QStringLiteral("SELECT M.BKAYNO K,SUM(M.BORC) TUT FROM MUHHAR M"),
+                  // The same rows as LIKE '830%', tested faster.
+                  allYears(layout)
+                      ? QStringLiteral("WHERE M.YIL=:YL AND M.HKOD STARTING WITH '830'")
+                      : QStringLiteral("WHERE M.HKOD STARTING WITH '830'"),
+                  QStringLiteral("GROUP BY M.BKAYNO")});
 }
 
-QString cancellationsByLine(Layout layout)
+QString lineCodes(Layout layout)
 {
-    return movementSumByLine(layout, QStringLiteral("2"), QStringLiteral("VEREN"));
-}
-
-QString spentByCodes(Layout layout)
-{
-    return lines({QStringLiteral("SELECT G.KKOD,G.FKOD,G.EKOD,SUM(M.BORC) HAR FROM MUHHAR M"),
-                  spentJoin(layout), spentCondition(layout),
-                  QStringLiteral("GROUP BY G.KKOD,G.FKOD,G.EKOD")});
+    return lines({QStringLiteral("SELECT G.KAYNO,G.KKOD,G.FKOD,G.EKOD FROM GIDBUT G"),
+                  allYears(layout) ? QStringLiteral("WHERE G.YIL=:YL") : QString()});
 }
 
 QString copySource(Layout layout)

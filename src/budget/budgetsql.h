@@ -42,13 +42,15 @@ QString additions(Layout layout);
 QString cancellations(Layout layout);
 QString spent(Layout layout);
 
-// The same sums for every line at once, one grouped statement per kind: K the line number (or
-// KKOD, FKOD, EKOD for the spending), TUT / HAR the sum.
+// The same sums for every line at once, each statement read once: K the line number, TUT the
+// sum. Transfers in by receiving line; transfers out (TUR '1'), cancellations ('2') and
+// additions ('3') by giving line; "830" debits by the line they are charged to. lineCodes()
+// gives every line's codes (of the working year in layout "2"), to add up the debits of the
+// lines that share their codes.
 QString transfersInByLine(Layout layout);
-QString transfersOutByLine(Layout layout);
-QString additionsByLine(Layout layout);
-QString cancellationsByLine(Layout layout);
-QString spentByCodes(Layout layout);
+QString movementsByGiver(Layout layout);
+QString spentByLine(Layout layout);
+QString lineCodes(Layout layout);
 
 // "Gider Kodları Güncelle": the lines to copy, and the rewrite of the program's copy.
 QString copySource(Layout layout);

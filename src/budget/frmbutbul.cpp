@@ -157,8 +157,8 @@ void FrmButBul::buildControls()
     m_unit = new QLineEdit(this);
     m_unit->setObjectName(QStringLiteral("DBEdit1"));
     m_unit->setReadOnly(true);
-    m_spending = new QCheckBox(QStringLiteral("Harcama Durumu"), this);
-    m_spending->setObjectName(QStringLiteral("CheckBox1"));
+    m_spendingBox = new QCheckBox(QStringLiteral("Harcama Durumu"), this);
+    m_spendingBox->setObjectName(QStringLiteral("CheckBox1"));
     m_cancelled = new QLineEdit(this);
     m_cancelled->setObjectName(QStringLiteral("DBEdit2"));
     m_cancelled->setReadOnly(true);
@@ -167,7 +167,7 @@ void FrmButBul::buildControls()
     cancelledRow->addWidget(caption(QStringLiteral("İptal"), this));
     cancelledRow->addWidget(m_cancelled);
     left->addWidget(m_unit);
-    left->addWidget(m_spending);
+    left->addWidget(m_spendingBox);
     left->addLayout(cancelledRow);
     left->addStretch();
     details->addLayout(left);
@@ -233,7 +233,7 @@ void FrmButBul::buildControls()
         if (!m_filling)
             SORGULA();
     });
-    connect(m_spending, &QCheckBox::toggled, this, [this] {
+    connect(m_spendingBox, &QCheckBox::toggled, this, [this] {
         if (!m_filling)
             SORGULA();
     });
@@ -252,6 +252,7 @@ void FrmButBul::onActivate()
     }
     m_explanationsButton->setVisible(m_link.inUse());
     m_list = std::make_unique<BudgetList>(m_link.transaction(), m_link.layout(), core::ayar().YIL);
+    m_spending.reset();
 
     m_filling = true;
     m_name->clear();
@@ -319,12 +320,11 @@ void FrmButBul::SORGULA()
         filter.EKOD = m_economicCode;
     filter.namePrefix = m_name->text();
 
-    // The spending of every line is read at once, one grouped statement per kind of sum.
-    std::unique_ptr<SpendingSource> spending;
-    if (m_spending->isChecked())
-        spending = makeSpendingSource(SpendingMethod::Grouped, m_link.transaction(),
-                                      m_list->layout(), m_list->year());
-    m_lines = m_list->lines(filter, spending.get());
+    // The spending of every line is read at once and kept while the list is open.
+    if (m_spendingBox->isChecked() && !m_spending)
+        m_spending = makeSpendingSource(SpendingMethod::Grouped, m_link.transaction(),
+                                        m_list->layout(), m_list->year());
+    m_lines = m_list->lines(filter, m_spendingBox->isChecked() ? m_spending.get() : nullptr);
     m_model->setRows(int(m_lines.size()), [this](int row, const QString &field) {
         return m_lines.at(std::size_t(row)).field(field);
     });

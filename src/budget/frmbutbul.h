@@ -26,6 +26,7 @@ namespace budget {
 class AccountingLink;
 class FrmEkAcik;
 class RowsModel;
+class SpendingSource;
 
 // FRMBUTBUL "GİDER BÜTÇESİ LİSTESİ": the expense budget list read from the accounting
 // database, with the names of the current line's code levels, its unit and, when "Harcama
@@ -80,6 +81,9 @@ private:
     AccountingLink &m_link;
     std::unique_ptr<BudgetList> m_list; // rebuilt on every activation
     std::unique_ptr<FrmEkAcik> m_explanations;
+    // The spending of every line, read on the first tick after an activation and kept until
+    // the next one, so that changing the filters does not read it again.
+    std::unique_ptr<SpendingSource> m_spending;
     std::vector<BudgetLine> m_lines;
     QString m_functionalCode; // the functional filter code
     QString m_economicCode;   // the economic filter code
@@ -91,9 +95,9 @@ private:
     QLineEdit *m_name = nullptr;          // Edit1
     ui::Grid *m_grid = nullptr;           // DBGrid1
     RowsModel *m_model = nullptr;
-    QLineEdit *m_unit = nullptr;      // DBEdit1
-    QCheckBox *m_spending = nullptr;  // CheckBox1
-    QLineEdit *m_cancelled = nullptr; // DBEdit2
+    QLineEdit *m_unit = nullptr;        // DBEdit1
+    QCheckBox *m_spendingBox = nullptr; // CheckBox1
+    QLineEdit *m_cancelled = nullptr;   // DBEdit2
     QTabWidget *m_tabs = nullptr;
     QPlainTextEdit *m_functionalNames = nullptr; // FMEMO
     QPlainTextEdit *m_economicNames = nullptr;   // EMEMO

@@ -83,23 +83,41 @@ Spending PerLineSpending::figuresFor(const BudgetLine &line)
 }
 
 GroupedSpending::GroupedSpending(db::Transaction &accounting, Layout layout, const QString &year)
-    : m_in(sumsByLine(accounting, sql::transfersInByLine(layout), year)),
-      m_out(sumsByLine(accounting, sql::transfersOutByLine(layout), year)),
-      m_additions(sumsByLine(accounting, sql::additionsByLine(layout), year)),
-      m_cancellations(sumsByLine(accounting, sql::cancellationsByLine(layout), year))
+    : m_in(sumsByLine(accounting, sql::transfersInByLine(layout), year))
 {
-    db::Query query(accounting, sql::spentByCodes(layout));
-    sql::bindYear(query, year);
-    for (query.open(); !query.eof(); query.next()) {
-        const db::Field kkod = query.field(QStringLiteral("KKOD"));
-        const db::Field fkod = query.field(QStringLiteral("FKOD"));
-        const db::Field ekod = query.field(QStringLiteral("EKOD"));
-        // A NULL code equals nothing, so such entries count for no line.
+    {
+        db::Query query(accounting, sql::movementsByGiver(layout));
+        sql::bindYear(query, year);
+        for (query.open(); !query.eof(); query.next()) {
+            const db::Field line = query.field(QStringLiteral("K"));
+            if (line.isNull())
+                continue;
+            const QString kind = query.field(QStringLiteral("TUR")).toString();
+            QHash<int, core::Currency> &sums = kind == u"1"   ? m_out
+                                               : kind == u"2" ? m_cancellations
+                                                              : m_additions;
+            sums[line.toInt()] += currencyOf(query.field(QStringLiteral("TUT")));
+        }
+    }
+
+    // The debits by line, then added up by the codes of their lines: a line's spending is what
+    // was charged to any line with the same three codes, whatever its FTIP.
+    const QHash<int, core::Currency> spentByLine =
+        sumsByLine(accounting, sql::spentByLine(layout), year);
+    db::Query codes(accounting, sql::lineCodes(layout));
+    sql::bindYear(codes, year);
+    for (codes.open(); !codes.eof(); codes.next()) {
+        const auto spent = spentByLine.constFind(codes.field(QStringLiteral("KAYNO")).toInt());
+        if (spent == spentByLine.cend())
+            continue;
+        const db::Field kkod = codes.field(QStringLiteral("KKOD"));
+        const db::Field fkod = codes.field(QStringLiteral("FKOD"));
+        const db::Field ekod = codes.field(QStringLiteral("EKOD"));
+        // A NULL code equals nothing, so such a line's debits count for no line.
         if (kkod.isNull() || fkod.isNull() || ekod.isNull())
             continue;
         // Codes that differ only in trailing blanks are one code, as for the per-line match.
-        m_spent[codesKey(kkod.toString(), fkod.toString(), ekod.toString())] +=
-            currencyOf(query.field(QStringLiteral("HAR")));
+        m_spent[codesKey(kkod.toString(), fkod.toString(), ekod.toString())] += *spent;
     }
 }
 

@@ -43,9 +43,11 @@ private:
     std::unique_ptr<db::Query> m_spent;
 };
 
-// The same figures from one grouped statement per kind of sum, read once when constructed;
-// each line is then a lookup by its KAYNO and codes. The figures are identical to
-// PerLineSpending's, and a list of thousands of lines opens at once.
+// The same figures for every line at once, read when constructed: transfers in by receiving
+// line, the other movements by giving line and kind, and the "830" debits by line, added up
+// by the lines' codes; each line is then a lookup by its KAYNO and codes. Each table is read
+// once instead of once per line, and the figures are identical to PerLineSpending's (the
+// amounts are exact four-decimal numbers, so adding per-line sums changes nothing).
 class GroupedSpending final : public SpendingSource
 {
 public:
