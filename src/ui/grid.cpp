@@ -4,6 +4,8 @@
 #include "ui/gridguard.h"
 #include "ui/gridmodel.h"
 #include "ui/linemodel.h"
+#include "ui/messages.h"
+#include "ui/querymodel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -52,6 +54,23 @@ void Grid::setGridModel(GridModel *model)
     connect(model, &GridModel::columnsChanged, this, &Grid::applyColumns);
     connect(model, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
     connect(model, &QAbstractItemModel::dataChanged, this, [this] { placeEllipsis(); });
+    // Database errors met while the view fetched or painted are shown, once the event that met
+    // them is over (never a message box in the middle of painting); a failed calculation is
+    // reported once until the rows are read again.
+    if (auto *query = qobject_cast<QueryModel *>(model)) {
+        connect(query, &QueryModel::fetchFailed, this,
+                [](const QString &message) { messages().error(message); }, Qt::QueuedConnection);
+    }
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_calculationReported = false; });
+    connect(
+        model, &GridModel::calculationFailed, this,
+        [this](const QString &message) {
+            if (m_calculationReported)
+                return;
+            m_calculationReported = true;
+            messages().error(message);
+        },
+        Qt::QueuedConnection);
     if (lines()) {
         setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                         | QAbstractItemView::EditKeyPressed

@@ -77,6 +77,7 @@ private:
     QMenu *m_popup = nullptr;
     QToolButton *m_ellipsis = nullptr;
     bool m_following = false;
+    bool m_calculationReported = false;
 };
 
 } // namespace ui

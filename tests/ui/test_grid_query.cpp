@@ -8,6 +8,7 @@
 #include "ui/grid.h"
 #include "ui/gridrowsource.h"
 #include "ui/gridstrings.h"
+#include "ui/messagesscript.h"
 #include "ui/querymodel.h"
 
 #include <QHeaderView>
@@ -327,6 +328,26 @@ TEST_F(GridQueryTest, GridFollowsAndMovesTheCurrentRowAndHandsBackDoubleClicks)
     QTest::keyClick(&grid, Qt::Key_Return);
     ASSERT_EQ(enter.count(), 1);
     EXPECT_EQ(enter.at(0).at(0).toInt(), model.currentRow());
+}
+
+TEST_F(GridQueryTest, ACalculationThatFailsWhileTheGridPaintsIsShownOnce)
+{
+    ui::ScriptedMessages *messages = screens_test::installScriptedMessages();
+    openItems();
+    model.addCalculatedField(u"BROKEN"_s, [&](const ui::GridRow &) {
+        return db::scalar(db.transaction(), u"SELECT NOPE FROM ITEMS"_s);
+    });
+    auto columns = model.columns();
+    columns.append(ui::GridColumn(u"BROKEN"_s, u"Hatalı"_s));
+    model.setColumns(columns);
+    ui::Grid grid;
+    grid.resize(600, 300);
+    grid.setGridModel(&model);
+    grid.show();
+    QTest::qWait(50);
+    ASSERT_EQ(messages->entries().size(), 1);
+    EXPECT_EQ(messages->entries()[0].kind, ui::Messages::Kind::Error);
+    EXPECT_TRUE(messages->texts()[0].contains(u"NOPE"_s));
 }
 
 TEST(StringGridTest, DoubleClickHandsBackTheCellsTextButNotAnEmptyCell)
