@@ -1,6 +1,7 @@
 // FRMBUTBUL on a real accounting database in both layouts: the list and its filters, the
 // spending columns, picking, closing, the failed open, the explanations, the copy and the print.
 
+#include "budget/budgetscreens.h"
 #include "budget/frmbutbul.h"
 #include "budget/frmekacik.h"
 #include "budget/rowsmodel.h"
@@ -413,6 +414,44 @@ TEST_P(FrmButBulTest, PrintShowsTheListInThePreviewAfterThePrinterDialog)
     screen.cancel();
 }
 
+class BudgetScreensTest : public BudgetScreenTest
+{
+};
+
+TEST_P(BudgetScreensTest, MenuAndProcurementOpenTheOneList)
+{
+    budget::BudgetScreens screens(program.dm(), u"masterkey"_s);
+    // The procurement file picks line 6.
+    modal->expect<FrmButBul>(u"FRMBUTBUL"_s, [](FrmButBul &list) {
+        EXPECT_EQ(list.Tag, 1);
+        list.show();
+        list.model().setCurrentRow(3);
+        list.pick();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_EQ(screens.pickBudgetLine(), std::optional<int>(6));
+    // Left with F6: nothing picked.
+    modal->expect<FrmButBul>(u"FRMBUTBUL"_s, [](FrmButBul &list) {
+        list.show();
+        list.cancel();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(screens.pickBudgetLine(), std::nullopt);
+    // The main menu: Tag 0 in, nothing read back; the same screen and connection.
+    modal->expect<FrmButBul>(u"FRMBUTBUL"_s, [&](FrmButBul &list) {
+        EXPECT_EQ(&list, &screens.FRMBUTBUL());
+        EXPECT_EQ(list.Tag, 0);
+        list.show();
+        EXPECT_EQ(list.lines().size(), 5u);
+        list.cancel();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_EQ(screens.openBudgetList(0), 0);
+    EXPECT_TRUE(screens.link().inUse());
+    EXPECT_EQ(&screens.FRMEKACIK(), &screens.FRMBUTBUL().explanationScreen());
+}
+
 BUDGET_LAYOUTS(FrmButBulTest);
+BUDGET_LAYOUTS(BudgetScreensTest);
 
 } // namespace
