@@ -22,6 +22,7 @@
 #include "shell/updater.h"
 #include "shell/userrights.h"
 #include "shell/verkont.h"
+#include "shell/versioncheck.h"
 #include "shell/workstationsettings.h"
 #include "ui/functionkeys.h"
 #include "ui/messages.h"
@@ -78,7 +79,16 @@ FrmMenu::FrmMenu(Options options, FrmSplash *splash, QWidget *parent)
     buildMenu();
 }
 
-FrmMenu::~FrmMenu() = default;
+FrmMenu::~FrmMenu()
+{
+    // A connection attempt still running must not outlive the window that waits for it.
+    if (m_prefetch.valid()) {
+        try {
+            m_prefetch.get();
+        } catch (const std::exception &) {
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Window
@@ -246,12 +256,41 @@ void FrmMenu::setScreenOpener(const QString &screenName, ScreenOpener opener)
 // ---------------------------------------------------------------------------------------------
 // Creation and connection
 
+bool FrmMenu::acquireInstance()
+{
+    if (m_instance.tryAcquire())
+        return true;
+    ui::messages().warning(SingleInstance::alreadyRunningMessage());
+    return false;
+}
+
+void FrmMenu::prefetchConnection()
+{
+    if (m_prefetch.valid() || data::dm().isOpen())
+        return;
+    const auto store = openWorkstationSettings();
+    const WorkstationSettings s =
+        peekWorkstationSettings(*store, defaultDatabaseFolder(), m_options.today());
+    m_prefetchParams = data::connectionParams({s.SRV, s.YOL, s.YIL}, databasePassword());
+    data::DM *dm = &data::dm();
+    m_prefetch = std::async(std::launch::async, [dm, params = m_prefetchParams] {
+        dm->open(params);
+        // The first statements of a connection load the tables' descriptions and the character
+        // set: done here too, the main window's own reads then find them loaded. Their errors
+        // are left to those reads.
+        try {
+            core::Ayar scratch;
+            shell::TANIMOKU(dm->IBTransaction1(), scratch);
+            readDatabaseVersion(dm->IBTransaction1());
+        } catch (const db::DbError &) {
+        }
+    });
+}
+
 bool FrmMenu::create()
 {
-    if (!m_instance.tryAcquire()) {
-        ui::messages().warning(SingleInstance::alreadyRunningMessage());
+    if (!acquireInstance())
         return false;
-    }
     if (m_splash)
         m_splash->setVersionLine(
             splashVersionLine(LVER->text(), LGUNC->text(), !LGUNC->isHidden()));
@@ -296,8 +335,27 @@ void FrmMenu::IBASEAC()
 
     const QString password = databasePassword();
     m_connectionLines = data::connectionParameterLines(location, password);
+    const db::ConnectionParams params = data::connectionParams(location, password);
     try {
-        data::dm().open(data::connectionParams(location, password));
+        if (m_prefetch.valid()) {
+            // The attach started at the beginning of the program: taken over when it is the
+            // same database, otherwise let it finish before the data module is opened again.
+            std::future<void> prefetch = std::move(m_prefetch);
+            const bool same = m_prefetchParams.database == params.database &&
+                              m_prefetchParams.user == params.user &&
+                              m_prefetchParams.password == params.password;
+            if (same) {
+                prefetch.get();
+            } else {
+                try {
+                    prefetch.get();
+                } catch (const db::DbError &) {
+                }
+                data::dm().open(params);
+            }
+        } else {
+            data::dm().open(params);
+        }
     } catch (const db::DbError &) {
         m_connectionFailed = true;
     }

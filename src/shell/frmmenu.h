@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "db/database.h"
+
 #include <functional>
+#include <future>
 #include <map>
 
 class QAction;
@@ -58,9 +61,20 @@ public:
     explicit FrmMenu(Options options, FrmSplash *splash = nullptr, QWidget *parent = nullptr);
     ~FrmMenu() override;
 
+    // The single-instance test: false when another copy runs (its message has been shown), and
+    // the process must end at once. The creation step makes it first; the start of the program
+    // makes it earlier, before anything is shown.
+    bool acquireInstance();
+    // Starts attaching the yearly database that the workstation settings name on a thread of its
+    // own, so that the start of the program does not wait for the database engine while it
+    // builds and shows its windows. IBASEAC takes the connection over when it asks for the same
+    // database, and otherwise waits for the attempt and opens its own.
+    void prefetchConnection();
     // The creation step: the single-instance test, the splash's version line and IBASEAC.
     // False when another copy runs (its message has been shown): the process must end at once.
     bool create();
+    // The splash whose version line the creation step sets.
+    void setSplash(FrmSplash *splash) { m_splash = splash; }
 
     // IBASEAC: reads the workstation settings, applies window state and style, fills the style
     // list, (re)opens the yearly database and reads the institution settings.
@@ -151,6 +165,8 @@ private:
     bool m_ended = false;
     QString m_nextYear;
     QStringList m_connectionLines;
+    std::future<void> m_prefetch;
+    db::ConnectionParams m_prefetchParams;
     std::map<QString, MenuItem> m_items;
 
     // Children of the main window: they live as long as it does.

@@ -11,27 +11,38 @@ namespace shell {
 
 int runProgram(QApplication &app, const QStringList &arguments, const StartOptions &options)
 {
-    ui::applyStyle(ui::ownStyleName());
+    FrmMenu::Options menuOptions;
+    menuOptions.arguments = arguments;
+    menuOptions.lockFolder = options.lockFolder;
+    FrmMenu menu(menuOptions);
+    // A second copy ends before it shows anything or touches the database; the first starts
+    // attaching its database at once, while the windows are made.
+    if (!menu.acquireInstance())
+        return 1;
+    menu.prefetchConnection();
 
+    ui::applyStyle(ui::ownStyleName());
     auto splash = std::make_unique<FrmSplash>();
     splash->show();
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    FrmMenu::Options menuOptions;
-    menuOptions.arguments = arguments;
-    menuOptions.lockFolder = options.lockFolder;
-    FrmMenu menu(menuOptions, splash.get());
+    menu.setSplash(splash.get());
     if (!menu.create())
         return 1;
     attachScreens(menu);
     splash->repaint();
     splash.reset();
 
-    if (options.quitAfterStart) {
-        QObject::connect(&menu, &FrmMenu::activationCompleted, &menu,
-                         [&menu] { menu.programSonu(); });
-    }
+    QObject::connect(
+        &menu, &FrmMenu::activationCompleted, &menu,
+        [&menu, &options] {
+            if (options.onStarted)
+                options.onStarted();
+            if (options.quitAfterStart)
+                menu.programSonu();
+        },
+        Qt::SingleShotConnection);
     menu.show();
     // The first activation runs inside the message loop, so that a close it decides on (exit
     // from the login, a refused version) ends the loop.

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QApplication;
 
 namespace shell {
@@ -15,6 +17,8 @@ struct StartOptions
     // Ends the program as soon as the main window's first activation has completed (the
     // start-up benchmark).
     bool quitAfterStart = false;
+    // Called once, when the main window's first activation has completed.
+    std::function<void()> onStarted;
 };
 
 // The whole start of the program and its message loop: the program's style, the splash, the

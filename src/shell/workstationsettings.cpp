@@ -24,7 +24,7 @@ QString defaultDatabaseFolder()
     return QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("DATA")));
 }
 
-WorkstationSettings readWorkstationSettings(QSettings &store, const QString &defaultFolder,
+WorkstationSettings peekWorkstationSettings(QSettings &store, const QString &defaultFolder,
                                             const QDate &today)
 {
     WorkstationSettings s;
@@ -43,7 +43,13 @@ WorkstationSettings readWorkstationSettings(QSettings &store, const QString &def
         s.YOL = defaultFolder;
     if (s.ASitil.isEmpty())
         s.ASitil = QStringLiteral("Windows");
+    return s;
+}
 
+WorkstationSettings readWorkstationSettings(QSettings &store, const QString &defaultFolder,
+                                            const QDate &today)
+{
+    const WorkstationSettings s = peekWorkstationSettings(store, defaultFolder, today);
     store.setValue(QStringLiteral("YIL"), s.YIL);
     store.setValue(QStringLiteral("SRV"), s.SRV);
     store.setValue(QStringLiteral("YOL"), s.YOL);

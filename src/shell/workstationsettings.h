@@ -35,6 +35,10 @@ QString defaultDatabaseFolder();
 WorkstationSettings readWorkstationSettings(QSettings &store, const QString &defaultFolder,
                                             const QDate &today);
 
+// The same values with the same defaults, without writing anything back.
+WorkstationSettings peekWorkstationSettings(QSettings &store, const QString &defaultFolder,
+                                            const QDate &today);
+
 // Writes what the main window stores when the program ends.
 void writeWorkstationSettingsAtExit(QSettings &store, const QString &year, const QString &bform,
                                     const QString &user, const QString &style);

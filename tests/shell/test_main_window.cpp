@@ -7,12 +7,14 @@
 #include "shell/frmmenu.h"
 #include "shell/frmsplash.h"
 #include "shell/frmsystem.h"
+#include "shell/program.h"
 #include "shell/programversion.h"
 #include "shell/singleinstance.h"
 #include "ui/screenclock.h"
 #include "ui/style.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -285,6 +287,36 @@ TEST_F(ShellTest, NoInstitutionRowGivesEmptySettings)
     EXPECT_EQ(core::ayar().ILADI, u"");
     menu->activateMenu(); // and no version: refused as too old
     EXPECT_TRUE(menu->programEnded());
+}
+
+TEST_F(ShellTest, ProgramStartsUpToTheMainWindowAndEndsThroughItsExit)
+{
+    shell::StartOptions options;
+    options.lockFolder = lockFolder();
+    options.quitAfterStart = true;
+    bool started = false;
+    options.onStarted = [&] {
+        started = true;
+        EXPECT_TRUE(m_dm.isOpen());
+        EXPECT_EQ(ui::activeStyle(), u"Fusion"); // the stored style over the program's own
+    };
+    EXPECT_EQ(shell::runProgram(*qApp, {}, options), 0);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(m_dm.isOpen());
+    EXPECT_EQ(setting(QStringLiteral("BFORM")), u"2");
+    EXPECT_EQ(setting(QStringLiteral("USR")), u"TAVO");
+    EXPECT_TRUE(m_messages->texts().isEmpty());
+}
+
+TEST_F(ShellTest, SecondProgramEndsWithTheMessage)
+{
+    shell::SingleInstance first(lockFolder());
+    ASSERT_TRUE(first.tryAcquire());
+    shell::StartOptions options;
+    options.lockFolder = lockFolder();
+    EXPECT_EQ(shell::runProgram(*qApp, {}, options), 1);
+    EXPECT_EQ(m_messages->texts(), QStringList{shell::SingleInstance::alreadyRunningMessage()});
+    EXPECT_FALSE(m_dm.isOpen());
 }
 
 } // namespace
