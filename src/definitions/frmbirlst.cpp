@@ -1,6 +1,6 @@
 #include "definitions/frmbirlst.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/frmbirbil.h"
 #include "definitions/screenparts.h"
 #include "definitions/unitrules.h"
@@ -19,10 +19,10 @@ FrmBirLst::FrmBirLst(db::Transaction &transaction, FrmBirBil &card, QWidget *par
       m_card(card)
 {
     filterBar()->hide();
-    setColumns({column(QStringLiteral("BKOD"), QStringLiteral("Kodu"), 70),
-                column(QStringLiteral("BIRIM"), QStringLiteral("Birim Adı"), 280),
-                column(QStringLiteral("HADSOY"), QStringLiteral("Harcama Yetkilisi"), 180),
-                column(QStringLiteral("DADSOY"), QStringLiteral("Düzenleyen"), 180)});
+    setColumns({ui::GridColumn(QStringLiteral("BKOD"), QStringLiteral("Kodu"), 70),
+                ui::GridColumn(QStringLiteral("BIRIM"), QStringLiteral("Birim Adı"), 280),
+                ui::GridColumn(QStringLiteral("HADSOY"), QStringLiteral("Harcama Yetkilisi"), 180),
+                ui::GridColumn(QStringLiteral("DADSOY"), QStringLiteral("Düzenleyen"), 180)});
     addCommand(QStringLiteral("F2-Ekle"), Qt::Key_F2, [this] { addUnit(); });
     addCommand(QStringLiteral("F4-Değiştir"), Qt::Key_F4, [this] { changeUnit(); });
     addCommand(QStringLiteral("F10-Sil"), Qt::Key_F10, [this] { deleteUnit(); });

@@ -1,6 +1,6 @@
 #include "definitions/frmcarara.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/firmrules.h"
 #include "definitions/frmcarbil.h"
 
@@ -20,10 +20,10 @@ void addPlaceColumn(ui::QueryModel &model)
 FrmCarAra::FrmCarAra(db::Transaction &transaction, FrmCarBil &card, QWidget *parent)
     : SearchPicker(transaction, QStringLiteral("FRMCARARA"), QStringLiteral("CARİ HESAP ARAMA"),
                    {QStringLiteral("Hesap Adı"), QStringLiteral("Yetkili")},
-                   {column(QStringLiteral("FIRMA"), QStringLiteral("Hesap Adı"), 260),
-                    column(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 160),
-                    column(QStringLiteral("FAAL"), QStringLiteral("Faaliyet Alanı"), 150),
-                    column(QStringLiteral("YER"), QStringLiteral("İl/İlçe"), 160)},
+                   {ui::GridColumn(QStringLiteral("FIRMA"), QStringLiteral("Hesap Adı"), 260),
+                    ui::GridColumn(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 160),
+                    ui::GridColumn(QStringLiteral("FAAL"), QStringLiteral("Faaliyet Alanı"), 150),
+                    ui::GridColumn(QStringLiteral("YER"), QStringLiteral("İl/İlçe"), 160)},
                    parent),
       m_card(card)
 {

@@ -1,6 +1,6 @@
 #include "definitions/frmcarlst.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/firmrules.h"
 #include "definitions/frmcarara.h"
 #include "definitions/frmcarbil.h"
@@ -88,13 +88,12 @@ FrmCarLst::FrmCarLst(db::Transaction &transaction, FrmCarBil &card, FrmCarAra &s
     connect(m_order, &ui::RadioGroup::changed, this, [this] { refresh(); });
 
     addPlaceColumn(model());
-    setColumns({column(QStringLiteral("FIRMA"), QStringLiteral("Cari Hesap Adı"), 240),
-                codeColumn(QStringLiteral("TUR"), QStringLiteral("Türü"), 90,
-                           core::codeTable(QStringLiteral("FIRMA.TUR/LISTE"))),
-                column(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 150),
-                column(QStringLiteral("YER"), QStringLiteral("İl / İlçe"), 150),
-                column(QStringLiteral("FAAL"), QStringLiteral("Faailyet Alanı"), 130),
-                column(QStringLiteral("TEL1"), QStringLiteral("Telefon"), 100)});
+    setColumns({ui::GridColumn(QStringLiteral("FIRMA"), QStringLiteral("Cari Hesap Adı"), 240),
+                ui::GridColumn(QStringLiteral("TUR"), QStringLiteral("Türü"), 90).withCodes(QStringLiteral("FIRMA.TUR/LISTE")),
+                ui::GridColumn(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 150),
+                ui::GridColumn(QStringLiteral("YER"), QStringLiteral("İl / İlçe"), 150),
+                ui::GridColumn(QStringLiteral("FAAL"), QStringLiteral("Faailyet Alanı"), 130),
+                ui::GridColumn(QStringLiteral("TEL1"), QStringLiteral("Telefon"), 100)});
     addCommand(QStringLiteral("F2-Ekle"), Qt::Key_F2, [this] { addFirm(); });
     addCommand(QStringLiteral("F3-Ara"), Qt::Key_F3, [this] { searchFirm(); });
     addCommand(QStringLiteral("F4-Değiştir"), Qt::Key_F4, [this] { changeFirm(); });

@@ -1,6 +1,6 @@
 #include "definitions/frmhesbul.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/frmkodekle.h"
 #include "definitions/screenparts.h"
 
@@ -46,8 +46,8 @@ FrmHesBul::FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidge
     m_levelCodes->setObjectName(QStringLiteral("DBGrid2"));
 
     m_codeModel->setTransaction(transaction);
-    m_codeModel->setColumns({column(QStringLiteral("HKOD"), QStringLiteral("H.Kodu"), 140),
-                             column(QStringLiteral("ACIK"), QStringLiteral("Hesap Adı"), 300)});
+    m_codeModel->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("H.Kodu"), 140),
+                             ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Hesap Adı"), 300)});
     m_codeModel->setCellStyler([this](const ui::GridRow &row, const QString &) {
         ui::CellStyle style;
         const QString code = row.text(QStringLiteral("HKOD"));
@@ -59,8 +59,8 @@ FrmHesBul::FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidge
     });
     m_codes->setGridModel(m_codeModel);
     m_levelModel->setTransaction(transaction);
-    m_levelModel->setColumns({column(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 120),
-                              column(QStringLiteral("ACIK"), QStringLiteral("Taşınır Adı"), 220)});
+    m_levelModel->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 120),
+                              ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Taşınır Adı"), 220)});
     m_levelCodes->setGridModel(m_levelModel);
     m_group->setItems({QStringLiteral("Tüketim"), QStringLiteral("Tesis,Makina,Cihaz"),
                        QStringLiteral("Taşıtlar"), QStringLiteral("Demirbaşlar")},

@@ -1,6 +1,6 @@
 #include "definitions/frmheskod.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/frmhesbil.h"
 #include "definitions/screenparts.h"
 
@@ -38,12 +38,12 @@ FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *par
     }
     filterLayout()->addWidget(new QLabel(QStringLiteral("Değiştirmek İçin Çift Tıklayınız"), this));
 
-    QList<ui::GridColumn> columns{column(QStringLiteral("AKOD"), QStringLiteral("H.Kodu"), 60)};
+    QList<ui::GridColumn> columns{ui::GridColumn(QStringLiteral("AKOD"), QStringLiteral("H.Kodu"), 60)};
     const QStringList romans = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"),
                                 QStringLiteral("IV"), QStringLiteral("V")};
     for (int level = 0; level < 5; ++level) {
         const QString field = QStringLiteral("K%1").arg(level + 1);
-        columns.append(column(field, romans.at(level), 36));
+        columns.append(ui::GridColumn(field, romans.at(level), 36));
         model().addCalculatedField(field, [level](const ui::GridRow &row) {
             return QVariant(accounts::levels(row.text(QStringLiteral("HKOD"))).at(level));
         });
@@ -51,8 +51,8 @@ FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *par
     model().addCalculatedField(QStringLiteral("AKOD"), [](const ui::GridRow &row) {
         return QVariant(accounts::mainAccount(row.text(QStringLiteral("HKOD"))));
     });
-    columns.append(column(QStringLiteral("ACIK"), QStringLiteral("TAŞINIR KOD AÇIKLAMASI"), 380));
-    columns.append(column(QStringLiteral("KDV"), QStringLiteral("Kdv Or.(%)"), 70));
+    columns.append(ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("TAŞINIR KOD AÇIKLAMASI"), 380));
+    columns.append(ui::GridColumn(QStringLiteral("KDV"), QStringLiteral("Kdv Or.(%)"), 70));
     setColumns(columns);
 
     QAction *add = m_popup->addAction(QStringLiteral("Kod Ekle"), this, [this] { addCode(); });

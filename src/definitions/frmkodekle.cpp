@@ -1,7 +1,7 @@
 #include "definitions/frmkodekle.h"
 
 #include "definitions/accountrules.h"
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/formparts.h"
 #include "definitions/screenparts.h"
 
@@ -50,8 +50,8 @@ FrmKodEkle::FrmKodEkle(db::Transaction &transaction, QWidget *parent)
     layout->addWidget(fields);
 
     m_model->setTransaction(transaction);
-    m_model->setColumns({column(QStringLiteral("HKOD"), QStringLiteral("Hesap Kodu"), 150),
-                         column(QStringLiteral("ACIK"), QStringLiteral("Hesap Adı"), 330)});
+    m_model->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Hesap Kodu"), 150),
+                         ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Hesap Adı"), 330)});
     m_grid->setGridModel(m_model);
     layout->addWidget(m_grid, 1);
     // The codes below follow every keystroke in the code box.

@@ -1,6 +1,6 @@
 #include "definitions/frmmlzara.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/frmmlzbil.h"
 #include "definitions/materialrules.h"
 
@@ -12,10 +12,10 @@ namespace definitions {
 FrmMlzAra::FrmMlzAra(db::Transaction &transaction, FrmMlzBil &card, QWidget *parent)
     : SearchPicker(transaction, QStringLiteral("FRMMLZARA"), QStringLiteral("MALZEME ARAMA"),
                    {QStringLiteral("Malzeme Adı"), QStringLiteral("Kodu")},
-                   {column(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
-                    column(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 280),
-                    column(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 70),
-                    column(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 150)},
+                   {ui::GridColumn(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
+                    ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 280),
+                    ui::GridColumn(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 70),
+                    ui::GridColumn(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 150)},
                    parent),
       m_card(card)
 {

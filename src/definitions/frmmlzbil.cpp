@@ -1,7 +1,7 @@
 #include "definitions/frmmlzbil.h"
 
 #include "definitions/accountrules.h"
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/formparts.h"
 #include "definitions/frmgrpekle.h"
 #include "definitions/frmhesbul.h"
@@ -63,12 +63,12 @@ FrmMlzBil::FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker,
 
     // Suggestions that follow the typed name.
     m_names->setTransaction(transaction);
-    m_names->setColumns({column(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260)});
+    m_names->setColumns({ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260)});
     m_nameGrid->setObjectName(QStringLiteral("DBGrid1"));
     m_nameGrid->setGridModel(m_names);
     m_accounts->setTransaction(transaction);
-    m_accounts->setColumns({column(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 110),
-                            column(QStringLiteral("ACIK"), QStringLiteral("Taşınır Hesap Adı"), 260)});
+    m_accounts->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 110),
+                            ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Taşınır Hesap Adı"), 260)});
     m_accountGrid->setObjectName(QStringLiteral("DBGrid2"));
     m_accountGrid->setGridModel(m_accounts);
     connect(m_accountGrid, &ui::Grid::rowDoubleClicked, this,

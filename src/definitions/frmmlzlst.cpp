@@ -1,12 +1,11 @@
 #include "definitions/frmmlzlst.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 #include "definitions/frmmlzara.h"
 #include "definitions/frmmlzbil.h"
 #include "definitions/materialrules.h"
 #include "definitions/screenparts.h"
 
-#include "core/codeletters.h"
 #include "db/dberror.h"
 #include "ui/formradio.h"
 #include "ui/lookupcombo.h"
@@ -76,13 +75,12 @@ FrmMlzLst::FrmMlzLst(db::Transaction &transaction, FrmMlzBil &card, FrmMlzAra &s
     connect(m_kind, &QComboBox::activated, this, [this] { refresh(); });
     connect(m_order, &ui::RadioGroup::changed, this, [this] { refresh(); });
 
-    setColumns({column(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
-                column(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 120),
-                column(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260),
-                column(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 60),
-                column(QStringLiteral("GRUP"), QStringLiteral("Malzeme Grubu"), 140),
-                codeColumn(QStringLiteral("TUR"), QStringLiteral("Malzeme Türü"), 90,
-                           core::codeTable(QStringLiteral("STOK.TUR/LISTE")))});
+    setColumns({ui::GridColumn(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
+                ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 120),
+                ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260),
+                ui::GridColumn(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 60),
+                ui::GridColumn(QStringLiteral("GRUP"), QStringLiteral("Malzeme Grubu"), 140),
+                ui::GridColumn(QStringLiteral("TUR"), QStringLiteral("Malzeme Türü"), 90).withCodes(QStringLiteral("STOK.TUR/LISTE"))});
     addCommand(QStringLiteral("F2-Ekle"), Qt::Key_F2, [this] { addMaterial(); });
     addCommand(QStringLiteral("F3-Ara"), Qt::Key_F3, [this] { searchMaterial(); });
     addCommand(QStringLiteral("F4-Değiştir"), Qt::Key_F4, [this] { changeMaterial(); });

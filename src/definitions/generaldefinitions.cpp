@@ -1,6 +1,6 @@
 #include "definitions/generaldefinitions.h"
 
-#include "definitions/columns.h"
+#include "ui/gridcolumn.h"
 
 #include "db/dberror.h"
 #include "db/transaction.h"
@@ -49,14 +49,14 @@ Data::Data(db::Transaction &transaction)
     m_articles->setTransaction(transaction);
     m_articles->setTable(QStringLiteral("USUL"), {QStringLiteral("MADDE")});
     m_articles->setBuffering(ui::LineModel::Buffering::Cached);
-    m_articles->setColumns({column(QStringLiteral("MADDE"), QStringLiteral("Madde"), 90),
-                            column(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 320)});
+    m_articles->setColumns({ui::GridColumn(QStringLiteral("MADDE"), QStringLiteral("Madde"), 90),
+                            ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 320)});
 
     m_templates->setTransaction(transaction);
     m_templates->setTable(QStringLiteral("ACKSAB"), {QStringLiteral("SABNO")});
     m_templates->setBuffering(ui::LineModel::Buffering::Immediate);
-    m_templates->setColumns({column(QStringLiteral("SABNO"), QStringLiteral("No"), 50),
-                             column(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 250)});
+    m_templates->setColumns({ui::GridColumn(QStringLiteral("SABNO"), QStringLiteral("No"), 50),
+                             ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 250)});
 }
 
 Data::~Data() = default;
