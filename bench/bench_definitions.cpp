@@ -7,10 +7,10 @@
 //
 // Each iteration runs the screen side and the raw side one after the other, so that both see
 // the same machine load; the counter "ratio" is screen CPU time / raw CPU time (the target is
-// under 1.5), with the wall times beside it. The raw side runs the same statements and keeps every value of the rows the screen
-// read (a grid reads the rows it shows, batch by batch, so the raw side reads as many).
-// The screens stay shown (the first showing builds the window once, a constant the clerk meets
-// once per run); the painting after each step is counted apart (paint_cpu_ms).
+// under 1.5), with the wall times beside it. The raw side runs the same statements and keeps every
+// value of the rows the screen read (a grid reads the rows it shows, batch by batch, so the raw
+// side reads as many). The screens stay shown (the first showing builds the window once, a constant
+// the clerk meets once per run); the painting after each step is counted apart (paint_cpu_ms).
 //   BM_MaterialListOpen     FRMMLZLST's opening work: filter lists filled, the list read, shown
 //   BM_MaterialListFilter   the kind filter changes, and back to "TÜMÜ"
 //   BM_MaterialSearch       FRMMLZARA: a search text typed key by key
@@ -43,8 +43,8 @@
 #include <QLineEdit>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -89,9 +89,11 @@ void fillDefinitions(db::Database &database)
     for (int d = 0; d < 10; ++d)
         db::exec(tr, QStringLiteral("INSERT INTO DIGITS VALUES (:D)"), {{QStringLiteral("D"), d}});
     db::exec(tr, QStringLiteral("INSERT INTO GRUP (GKOD, GRUP) SELECT I, 'Malzeme Grubu ' || I "
-                                "FROM ") + Numbers + QStringLiteral(" WHERE I <= 30"));
+                                "FROM ") +
+                     Numbers + QStringLiteral(" WHERE I <= 30"));
     db::exec(tr, QStringLiteral("INSERT INTO FAAL (FTKOD, FAAL) SELECT I, 'Faaliyet Alanı ' || I "
-                                "FROM ") + Numbers + QStringLiteral(" WHERE I <= 20"));
+                                "FROM ") +
+                     Numbers + QStringLiteral(" WHERE I <= 20"));
     db::exec(tr,
              QStringLiteral("INSERT INTO STOK (SKOD, STOKADI, GKOD, TUR, OLCU, HKOD) "
                             "SELECT LPAD(I, 6, '0'), 'Şantiye malzemesi ölçü ' || I, "
@@ -112,8 +114,10 @@ void fillDefinitions(db::Database &database)
 
 void openDefinitions(db::Database &database)
 {
-    const QString path = QDir(cacheFolder()).filePath(
-        QStringLiteral("bench_definitions_%1_%2_v1.fdb").arg(MaterialCount).arg(FirmCount));
+    const QString path =
+        QDir(cacheFolder())
+            .filePath(
+                QStringLiteral("bench_definitions_%1_%2_v1.fdb").arg(MaterialCount).arg(FirmCount));
     if (!QFileInfo::exists(path)) {
         // Made under another name and renamed when complete.
         const QString partial = path + QStringLiteral(".part");

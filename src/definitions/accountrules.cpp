@@ -100,8 +100,8 @@ ListQuery codeListQuery(SearchBy by, const QString &text)
 
 ListQuery pickerQuery(SearchBy by, const QString &text)
 {
-    return narrowed(QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE HKOD LIKE '___%'"), true,
-                    by, text);
+    return narrowed(QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE HKOD LIKE '___%'"), true, by,
+                    text);
 }
 
 ListQuery levelQuery(const QString &mainAccount, int level)
@@ -196,8 +196,8 @@ QVariantMap newDetailDefaults(const QString &parent)
     return {{kCode, parent}, {QStringLiteral("KDV"), 18.0}};
 }
 
-Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog,
-                      const QString &parent, Commit commit)
+Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog, const QString &parent,
+                      Commit commit)
 {
     const QString code = dialog.value(kCode).toString();
     if (code == parent)

@@ -18,7 +18,7 @@ class TableRecord;
 // the fifth level. Goods go to detail codes only.
 namespace definitions::accounts {
 
-constexpr int kFullLength = 18;   // a fifth-level code: never has codes below it
+constexpr int kFullLength = 18;      // a fifth-level code: never has codes below it
 constexpr int kChoosableLength = 14; // from level 4 on, a code may be chosen whatever is below
 
 // The main account: the first three characters ("H.Kodu").
@@ -82,7 +82,7 @@ ListQuery startingWithQuery(const QString &code);
 QVariantMap newDetailDefaults(const QString &parent);
 
 // Checks and writes the dialog's new detail code under `parent`, and commits when asked.
-Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog,
-                      const QString &parent, Commit commit);
+Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog, const QString &parent,
+                      Commit commit);
 
 } // namespace definitions::accounts

@@ -13,9 +13,8 @@
 
 namespace definitions {
 
-CardScreen::CardScreen(db::Transaction &transaction, const QString &table,
-                       const QString &keyField, const QString &objectName,
-                       const QString &caption, QWidget *parent)
+CardScreen::CardScreen(db::Transaction &transaction, const QString &table, const QString &keyField,
+                       const QString &objectName, const QString &caption, QWidget *parent)
     : ui::Screen(parent), m_transaction(transaction),
       m_record(std::make_unique<ui::TableRecord>(transaction, table, QStringList{keyField})),
       m_builder(m_record.get(), &transaction), m_content(new QVBoxLayout),

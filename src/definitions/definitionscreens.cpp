@@ -23,11 +23,9 @@ namespace definitions {
 
 DefinitionScreens::DefinitionScreens(db::Transaction &main, db::Transaction &second,
                                      QWidget *mainWindow)
-    : m_genTan(std::make_unique<FrmGenTan>(main)),
-      m_birBil(std::make_unique<FrmBirBil>(main)),
+    : m_genTan(std::make_unique<FrmGenTan>(main)), m_birBil(std::make_unique<FrmBirBil>(main)),
       m_birLst(std::make_unique<FrmBirLst>(main, *m_birBil)),
-      m_bdEkle(std::make_unique<FrmBdEkle>(second)),
-      m_kodEkle(std::make_unique<FrmKodEkle>(main)),
+      m_bdEkle(std::make_unique<FrmBdEkle>(second)), m_kodEkle(std::make_unique<FrmKodEkle>(main)),
       m_hesBul(std::make_unique<FrmHesBul>(main, *m_kodEkle)),
       m_hesBil(std::make_unique<FrmHesBil>(main)),
       m_hesKod(std::make_unique<FrmHesKod>(main, *m_hesBil)),

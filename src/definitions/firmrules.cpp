@@ -21,8 +21,8 @@ const QString kJoins = QStringLiteral(" FROM FIRMA F "
 
 ListQuery listQuery(const ListFilter &filter)
 {
-    ListQueryBuilder builder(QStringLiteral("SELECT FKOD,FIRMA,TUR,YETKILI,I.ILADI,ILCE,FAAL,TEL1") +
-                             kJoins);
+    ListQueryBuilder builder(
+        QStringLiteral("SELECT FKOD,FIRMA,TUR,YETKILI,I.ILADI,ILCE,FAAL,TEL1") + kJoins);
     if (!filter.tur.isEmpty())
         builder.where(QStringLiteral("TUR=:T"), QStringLiteral("T"), filter.tur);
     if (!filter.ilkod.isEmpty())
@@ -59,8 +59,9 @@ QString provinceCode(db::Transaction &transaction, const QString &iladi)
 
 std::optional<qint64> activityCode(db::Transaction &transaction, const QString &faal)
 {
-    const QVariant code = db::scalar(
-        transaction, QStringLiteral("SELECT FTKOD FROM FAAL WHERE FAAL=:F"), {{QStringLiteral("F"), faal}});
+    const QVariant code =
+        db::scalar(transaction, QStringLiteral("SELECT FTKOD FROM FAAL WHERE FAAL=:F"),
+                   {{QStringLiteral("F"), faal}});
     if (code.isNull())
         return std::nullopt;
     return code.toLongLong();
@@ -71,7 +72,8 @@ ListQuery searchQuery(SearchBy by, const QString &text)
     ListQueryBuilder builder(QStringLiteral("SELECT FKOD,FIRMA,YETKILI,ILADI,ILCE,FAAL") + kJoins);
     if (by == SearchBy::Name) {
         if (!text.isEmpty())
-            builder.where(QStringLiteral("FIRMA LIKE :CAR"), QStringLiteral("CAR"), containing(text));
+            builder.where(QStringLiteral("FIRMA LIKE :CAR"), QStringLiteral("CAR"),
+                          containing(text));
         return builder.orderBy(QStringLiteral("FIRMA"));
     }
     if (!text.isEmpty())
@@ -140,7 +142,8 @@ Outcome remove(db::Transaction &transaction, qint64 fkod)
 Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit)
 {
     if (card.value(QStringLiteral("FIRMA")).toString().trimmed().isEmpty())
-        return refuse(QStringLiteral("DİKKAT! Cari Hesap Adı Boş Olamaz.."), QStringLiteral("FIRMA"));
+        return refuse(QStringLiteral("DİKKAT! Cari Hesap Adı Boş Olamaz.."),
+                      QStringLiteral("FIRMA"));
     return writeAllOrNothing(transaction, commit, [&] {
         if (mode == CardMode::Add) {
             insertNumberedCard(transaction, card, QStringLiteral("FKOD"));
@@ -159,7 +162,8 @@ ActivityResult addActivity(db::Transaction &transaction, const QString &name, Co
         if (db::scalar(transaction, QStringLiteral("SELECT COUNT(*) SAY FROM FAAL WHERE FAAL=:FA"),
                        {{QStringLiteral("FA"), name}})
                 .toInt() > 0)
-            return {refuse(QStringLiteral("Dikkat! Bu Faaliyet Kayıtlıdır.."), QStringLiteral("FAAL"))};
+            return {
+                refuse(QStringLiteral("Dikkat! Bu Faaliyet Kayıtlıdır.."), QStringLiteral("FAAL"))};
     } catch (const db::DbError &error) {
         return {refuse(error.userMessage())};
     }

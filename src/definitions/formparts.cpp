@@ -49,7 +49,8 @@ QWidget *buildPairs(ui::FormBuilder &builder, QWidget *parent, const QString &he
     auto *titles = new QWidget(box);
     auto *namesForm = new QFormLayout(names);
     auto *titlesForm = new QFormLayout(titles);
-    namesForm->addRow(new QLabel(QString(), names), new QLabel(QStringLiteral("Adı Soyadı"), names));
+    namesForm->addRow(new QLabel(QString(), names),
+                      new QLabel(QStringLiteral("Adı Soyadı"), names));
     titlesForm->addRow(new QLabel(QStringLiteral("Ünvanı"), titles));
     QList<ui::FieldSpec> nameSpecs;
     QList<ui::FieldSpec> titleSpecs;

@@ -30,8 +30,9 @@ FrmBdEkle::FrmBdEkle(db::Transaction &second, QWidget *parent)
     unit.lookupSql = units::choiceSql();
     unit.lookupKey = QStringLiteral("BKOD");
     unit.lookupList = QStringLiteral("BIRIM");
-    m_builder.build(fields, {textField(QStringLiteral("BIRDET"), QStringLiteral("Şube /Kullanım Alanı")),
-                             unit});
+    m_builder.build(
+        fields,
+        {textField(QStringLiteral("BIRDET"), QStringLiteral("Şube /Kullanım Alanı")), unit});
     m_builder.editor<ui::LookupCombo>(QStringLiteral("BKOD"))->setEmptiedByCtrlB(true);
     layout->addWidget(fields);
     auto *buttons = new QHBoxLayout;

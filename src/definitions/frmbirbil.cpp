@@ -21,20 +21,21 @@ FrmBirBil::FrmBirBil(db::Transaction &transaction, QWidget *parent)
     unitLayout->addWidget(heading(QStringLiteral("BİRİM  BİLGİLERİ"), unit));
     auto *fields = new QWidget(unit);
     unitLayout->addWidget(fields);
-    buildInto(fields, {
-                          textField(QStringLiteral("BKOD"), QStringLiteral(" Birim Kodu")),
-                          textField(QStringLiteral("BIRIM"), QStringLiteral(" Birim Adı")),
-                          textField(QStringLiteral("HADSOY"), QStringLiteral(" Harcama Y.Adı Soyadı")),
-                          textField(QStringLiteral("HGOR"), QStringLiteral(" Harcama Y.Ünvanı")),
-                          textField(QStringLiteral("DADSOY"), QStringLiteral(" Düzenleyen Adı Soy.")),
-                          textField(QStringLiteral("DGOR"), QStringLiteral(" Düzenleyen Ünvanı")),
-                          textField(QStringLiteral("MKOD"), QStringLiteral(" Muhasebe Kodu / Adı")),
-                          textField(QStringLiteral("MUHASEBE"), QString()),
-                          textField(QStringLiteral("MYADSOY"), QStringLiteral(" Muhasebe Yetkilisi")),
-                          textField(QStringLiteral("MYGOR"), QStringLiteral(" Muh.Yetkilisi Görevi")),
-                          textField(QStringLiteral("KKYET"), QStringLiteral(" Kontrol Yet. Adı Soyadı")),
-                          textField(QStringLiteral("KKGOR"), QStringLiteral(" Kontrol Yet. Ünvanı")),
-                      });
+    buildInto(fields,
+              {
+                  textField(QStringLiteral("BKOD"), QStringLiteral(" Birim Kodu")),
+                  textField(QStringLiteral("BIRIM"), QStringLiteral(" Birim Adı")),
+                  textField(QStringLiteral("HADSOY"), QStringLiteral(" Harcama Y.Adı Soyadı")),
+                  textField(QStringLiteral("HGOR"), QStringLiteral(" Harcama Y.Ünvanı")),
+                  textField(QStringLiteral("DADSOY"), QStringLiteral(" Düzenleyen Adı Soy.")),
+                  textField(QStringLiteral("DGOR"), QStringLiteral(" Düzenleyen Ünvanı")),
+                  textField(QStringLiteral("MKOD"), QStringLiteral(" Muhasebe Kodu / Adı")),
+                  textField(QStringLiteral("MUHASEBE"), QString()),
+                  textField(QStringLiteral("MYADSOY"), QStringLiteral(" Muhasebe Yetkilisi")),
+                  textField(QStringLiteral("MYGOR"), QStringLiteral(" Muh.Yetkilisi Görevi")),
+                  textField(QStringLiteral("KKYET"), QStringLiteral(" Kontrol Yet. Adı Soyadı")),
+                  textField(QStringLiteral("KKGOR"), QStringLiteral(" Kontrol Yet. Ünvanı")),
+              });
     addPageWidget(QStringLiteral("Birim Tanımları"), unit);
 
     auto *committee = new QWidget(this);

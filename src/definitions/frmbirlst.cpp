@@ -1,15 +1,15 @@
 #include "definitions/frmbirlst.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/frmbirbil.h"
 #include "definitions/screenparts.h"
 #include "definitions/unitrules.h"
+#include "ui/gridcolumn.h"
 
 #include "core/state.h"
-#include "ui/querymodel.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/querymodel.h"
 
 namespace definitions {
 

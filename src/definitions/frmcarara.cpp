@@ -1,8 +1,8 @@
 #include "definitions/frmcarara.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/firmrules.h"
 #include "definitions/frmcarbil.h"
+#include "ui/gridcolumn.h"
 
 #include "ui/modal.h"
 #include "ui/querymodel.h"
@@ -12,8 +12,8 @@ namespace definitions {
 void addPlaceColumn(ui::QueryModel &model)
 {
     model.addCalculatedField(QStringLiteral("YER"), [](const ui::GridRow &row) {
-        return QVariant(firms::place(row.text(QStringLiteral("ILCE")),
-                                     row.text(QStringLiteral("ILADI"))));
+        return QVariant(
+            firms::place(row.text(QStringLiteral("ILCE")), row.text(QStringLiteral("ILADI"))));
     });
 }
 

@@ -1,19 +1,19 @@
 #include "definitions/frmcarlst.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/firmrules.h"
 #include "definitions/frmcarara.h"
 #include "definitions/frmcarbil.h"
 #include "definitions/screenparts.h"
+#include "ui/gridcolumn.h"
 
 #include "core/codeletters.h"
 #include "db/dberror.h"
 #include "ui/formradio.h"
+#include "ui/grid.h"
 #include "ui/lookupcombo.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/querymodel.h"
-#include "ui/grid.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -48,8 +48,8 @@ FrmCarLst::FrmCarLst(db::Transaction &transaction, FrmCarBil &card, FrmCarAra &s
     m_activity->setQuery(transaction, firms::activityFilterSql(), QStringLiteral("FAAL"),
                          QStringLiteral("FAAL"));
     m_activity->setAllItem(kAll);
-    m_order->setItems({QStringLiteral("Hesap Adı"), QStringLiteral("Yetkli"),
-                       QStringLiteral("İl/İlçe")});
+    m_order->setItems(
+        {QStringLiteral("Hesap Adı"), QStringLiteral("Yetkli"), QStringLiteral("İl/İlçe")});
     m_order->setIndex(0);
     for (auto [caption, box] :
          {std::pair{QStringLiteral(" Tür"), static_cast<QWidget *>(m_kind)},
@@ -89,7 +89,8 @@ FrmCarLst::FrmCarLst(db::Transaction &transaction, FrmCarBil &card, FrmCarAra &s
 
     addPlaceColumn(model());
     setColumns({ui::GridColumn(QStringLiteral("FIRMA"), QStringLiteral("Cari Hesap Adı"), 240),
-                ui::GridColumn(QStringLiteral("TUR"), QStringLiteral("Türü"), 90).withCodes(QStringLiteral("FIRMA.TUR/LISTE")),
+                ui::GridColumn(QStringLiteral("TUR"), QStringLiteral("Türü"), 90)
+                    .withCodes(QStringLiteral("FIRMA.TUR/LISTE")),
                 ui::GridColumn(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 150),
                 ui::GridColumn(QStringLiteral("YER"), QStringLiteral("İl / İlçe"), 150),
                 ui::GridColumn(QStringLiteral("FAAL"), QStringLiteral("Faailyet Alanı"), 130),

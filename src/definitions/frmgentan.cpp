@@ -83,24 +83,29 @@ FrmGenTan::FrmGenTan(db::Transaction &transaction, QWidget *parent)
     addBeside(m_settings.editor(QStringLiteral("KURUM")), {versionBox});
     m_year->setObjectName(QStringLiteral("MaskEdit1"));
     m_year->setInputMask(QStringLiteral("9999;_"));
-    qobject_cast<QFormLayout *>(generalForm->layout())->addRow(QStringLiteral("Çalışma Yılı"), m_year);
+    qobject_cast<QFormLayout *>(generalForm->layout())
+        ->addRow(QStringLiteral("Çalışma Yılı"), m_year);
     m_settings.build(
         generalForm,
         {lookupField(QStringLiteral("ILKOD"), QStringLiteral(" İli"), general::provincesSql(),
                      QStringLiteral("ILKOD"), QStringLiteral("ILADI")),
          lookupField(QStringLiteral("ILCEKD"), QStringLiteral("İlçesi"), general::districtsSql(),
                      QStringLiteral("ILCEKOD"), QStringLiteral("ILCE")),
-         codeField(QStringLiteral("ONIZ"), QStringLiteral("Yazıcı Önizleme"), QStringLiteral("TANIM.ONIZ")),
-         codeField(QStringLiteral("RNK"), QStringLiteral("Form Rengi"), QStringLiteral("TANIM.RNK")),
+         codeField(QStringLiteral("ONIZ"), QStringLiteral("Yazıcı Önizleme"),
+                   QStringLiteral("TANIM.ONIZ")),
+         codeField(QStringLiteral("RNK"), QStringLiteral("Form Rengi"),
+                   QStringLiteral("TANIM.RNK")),
          textField(QStringLiteral("EMAIL"), QStringLiteral("e-mail Adresi")),
          textField(QStringLiteral("IHLIDR"), QStringLiteral("İhaleyi Yapan İdare Adı")),
-         codeField(QStringLiteral("MTUR"), QStringLiteral(" Kurum Türü"), QStringLiteral("TANIM.MTUR"))});
+         codeField(QStringLiteral("MTUR"), QStringLiteral(" Kurum Türü"),
+                   QStringLiteral("TANIM.MTUR"))});
     hideField(m_settings, QStringLiteral("IHLIDR"));
     m_settings.editor<ui::LookupCombo>(QStringLiteral("ILCEKD"))
-        ->dependOn(m_settings.editor<ui::LookupCombo>(QStringLiteral("ILKOD")), QStringLiteral("IK"));
-    general->layout()->addWidget(buildPairs(m_settings, general, QString(),
-                                            {{QStringLiteral("Kurum Yetkilisi"), QStringLiteral("IYET"),
-                                              QStringLiteral("IUNV")}}));
+        ->dependOn(m_settings.editor<ui::LookupCombo>(QStringLiteral("ILKOD")),
+                   QStringLiteral("IK"));
+    general->layout()->addWidget(buildPairs(
+        m_settings, general, QString(),
+        {{QStringLiteral("Kurum Yetkilisi"), QStringLiteral("IYET"), QStringLiteral("IUNV")}}));
 
     // "İhale Komisyonu"
     QWidget *committee = page(m_pages, QStringLiteral("İhale Komisyonu"), QString());
@@ -118,12 +123,12 @@ FrmGenTan::FrmGenTan(db::Transaction &transaction, QWidget *parent)
     for (int i = 1; i <= 3; ++i)
         officers.append({QStringLiteral("Üye %1").arg(i), QStringLiteral("GOR%1").arg(i),
                          QStringLiteral("GUNV%1").arg(i)});
-    committee->layout()->addWidget(
-        buildPairs(m_settings, committee, QStringLiteral("YAKLAŞIK MALİYET GÖREVLİLERİ"), officers));
+    committee->layout()->addWidget(buildPairs(
+        m_settings, committee, QStringLiteral("YAKLAŞIK MALİYET GÖREVLİLERİ"), officers));
 
     // "İhale Usulü"
-    QWidget *articles = page(m_pages, QStringLiteral("İhale Usulü"),
-                             QStringLiteral("İHALE USULÜ TANIMLARI"));
+    QWidget *articles =
+        page(m_pages, QStringLiteral("İhale Usulü"), QStringLiteral("İHALE USULÜ TANIMLARI"));
     m_articles->setObjectName(QStringLiteral("USUL"));
     m_articles->setGridModel(&m_data->articles());
     articles->layout()->addWidget(m_articles);
@@ -142,13 +147,14 @@ FrmGenTan::FrmGenTan(db::Transaction &transaction, QWidget *parent)
                       textField(QStringLiteral("MUHKOD"), QStringLiteral(" Muhasebe Kodu")),
                       textField(QStringLiteral("SAYKOD"), QStringLiteral(" Saymanlık Kodu")),
                       textField(QStringLiteral("KKOD"), QStringLiteral(" Kurumsal Kod"))});
-    ui::FieldSpec offerNotes = memoField(QStringLiteral("NOTLAR"), QStringLiteral("Teklif Notları"));
+    ui::FieldSpec offerNotes =
+        memoField(QStringLiteral("NOTLAR"), QStringLiteral("Teklif Notları"));
     offerNotes.objectName = QStringLiteral("TEKNOTLAR");
     m_notes.build(otherForm, {offerNotes});
     ui::FieldSpec logo = textField(QStringLiteral("LOGO"), QStringLiteral("Kurum Logosu"));
     logo.kind = ui::FieldSpec::Kind::Picture;
-    m_settings.build(otherForm, {memoField(QStringLiteral("BASLIK1"), QStringLiteral("Çıktı Başlığı")),
-                                 logo});
+    m_settings.build(otherForm,
+                     {memoField(QStringLiteral("BASLIK1"), QStringLiteral("Çıktı Başlığı")), logo});
     m_logo = m_settings.editor<ui::PictureBox>(QStringLiteral("LOGO"));
     m_logo->setMinimumSize(96, 96);
     auto *addLogo = new QPushButton(QStringLiteral("Ekle"), this);

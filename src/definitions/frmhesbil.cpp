@@ -9,8 +9,7 @@ namespace definitions {
 
 FrmHesBil::FrmHesBil(db::Transaction &transaction, QWidget *parent)
     : CardScreen(transaction, QStringLiteral("HPLAN"), QStringLiteral("HKOD"),
-                 QStringLiteral("FRMHESBIL"), QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)"),
-                 parent)
+                 QStringLiteral("FRMHESBIL"), QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)"), parent)
 {
     ui::FieldSpec kdv = textField(QStringLiteral("KDV"), QStringLiteral(" KDV OranI (%)"));
     kdv.kind = ui::FieldSpec::Kind::Number;

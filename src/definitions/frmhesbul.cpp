@@ -1,15 +1,15 @@
 #include "definitions/frmhesbul.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/frmkodekle.h"
 #include "definitions/screenparts.h"
+#include "ui/gridcolumn.h"
 
 #include "db/dberror.h"
 #include "ui/formradio.h"
+#include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/querymodel.h"
-#include "ui/grid.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -30,9 +30,9 @@ const QColor kHasCodesBelow(Qt::red);        // codes that cannot be chosen as t
 FrmHesBul::FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidget *parent)
     : ui::Picker(parent), m_transaction(transaction), m_addDialog(addDialog),
       m_code(new QLineEdit(this)), m_name(new QLineEdit(this)), m_codes(new ui::Grid(this)),
-      m_codeModel(new ui::QueryModel(this)), m_group(new ui::RadioGroup(QStringLiteral("Grubu"), this)),
-      m_level(new QComboBox(this)), m_levelCodes(new ui::Grid(this)),
-      m_levelModel(new ui::QueryModel(this))
+      m_codeModel(new ui::QueryModel(this)),
+      m_group(new ui::RadioGroup(QStringLiteral("Grubu"), this)), m_level(new QComboBox(this)),
+      m_levelCodes(new ui::Grid(this)), m_levelModel(new ui::QueryModel(this))
 {
     setObjectName(QStringLiteral("FRMHESBUL"));
     setWindowTitle(QStringLiteral("TAŞINIR KOD LİSTESİ"));
@@ -46,8 +46,9 @@ FrmHesBul::FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidge
     m_levelCodes->setObjectName(QStringLiteral("DBGrid2"));
 
     m_codeModel->setTransaction(transaction);
-    m_codeModel->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("H.Kodu"), 140),
-                             ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Hesap Adı"), 300)});
+    m_codeModel->setColumns(
+        {ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("H.Kodu"), 140),
+         ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Hesap Adı"), 300)});
     m_codeModel->setCellStyler([this](const ui::GridRow &row, const QString &) {
         ui::CellStyle style;
         const QString code = row.text(QStringLiteral("HKOD"));
@@ -59,8 +60,9 @@ FrmHesBul::FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidge
     });
     m_codes->setGridModel(m_codeModel);
     m_levelModel->setTransaction(transaction);
-    m_levelModel->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 120),
-                              ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Taşınır Adı"), 220)});
+    m_levelModel->setColumns(
+        {ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 120),
+         ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Taşınır Adı"), 220)});
     m_levelCodes->setGridModel(m_levelModel);
     m_group->setItems({QStringLiteral("Tüketim"), QStringLiteral("Tesis,Makina,Cihaz"),
                        QStringLiteral("Taşıtlar"), QStringLiteral("Demirbaşlar")},
@@ -151,9 +153,9 @@ bool FrmHesBul::eventFilter(QObject *watched, QEvent *event)
 
 void FrmHesBul::refreshCodes()
 {
-    openList(*m_codeModel, accounts::pickerQuery(m_by, m_by == accounts::SearchBy::Code
-                                                           ? m_code->text()
-                                                           : m_name->text()));
+    openList(*m_codeModel,
+             accounts::pickerQuery(m_by, m_by == accounts::SearchBy::Code ? m_code->text()
+                                                                          : m_name->text()));
 }
 
 void FrmHesBul::refreshLevels()

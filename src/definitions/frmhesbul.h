@@ -37,15 +37,15 @@ class FrmHesBul final : public ui::Picker
     Q_OBJECT
 
 public:
-    QString searchCode;                // input
-    Commit commit = Commit::ByCaller;  // input
-    QString HKOD;                      // hand-back
+    QString searchCode;               // input
+    Commit commit = Commit::ByCaller; // input
+    QString HKOD;                     // hand-back
 
     FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidget *parent = nullptr);
 
     QLineEdit *codeBox() const { return m_code; }
     QLineEdit *nameBox() const { return m_name; }
-    ui::Grid *codes() const { return m_codes; }       // DBGrid1
+    ui::Grid *codes() const { return m_codes; } // DBGrid1
     ui::QueryModel &codeModel() const { return *m_codeModel; }
     ui::RadioGroup *mainAccount() const { return m_group; } // RadioGroup1
     QComboBox *level() const { return m_level; }            // ComboBox1

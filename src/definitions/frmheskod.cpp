@@ -1,14 +1,14 @@
 #include "definitions/frmheskod.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/frmhesbil.h"
 #include "definitions/screenparts.h"
+#include "ui/gridcolumn.h"
 
 #include "ui/functionkeys.h"
+#include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/querymodel.h"
-#include "ui/grid.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,7 +38,8 @@ FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *par
     }
     filterLayout()->addWidget(new QLabel(QStringLiteral("Değiştirmek İçin Çift Tıklayınız"), this));
 
-    QList<ui::GridColumn> columns{ui::GridColumn(QStringLiteral("AKOD"), QStringLiteral("H.Kodu"), 60)};
+    QList<ui::GridColumn> columns{
+        ui::GridColumn(QStringLiteral("AKOD"), QStringLiteral("H.Kodu"), 60)};
     const QStringList romans = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"),
                                 QStringLiteral("IV"), QStringLiteral("V")};
     for (int level = 0; level < 5; ++level) {
@@ -51,13 +52,15 @@ FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *par
     model().addCalculatedField(QStringLiteral("AKOD"), [](const ui::GridRow &row) {
         return QVariant(accounts::mainAccount(row.text(QStringLiteral("HKOD"))));
     });
-    columns.append(ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("TAŞINIR KOD AÇIKLAMASI"), 380));
+    columns.append(
+        ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("TAŞINIR KOD AÇIKLAMASI"), 380));
     columns.append(ui::GridColumn(QStringLiteral("KDV"), QStringLiteral("Kdv Or.(%)"), 70));
     setColumns(columns);
 
     QAction *add = m_popup->addAction(QStringLiteral("Kod Ekle"), this, [this] { addCode(); });
     add->setShortcut(Qt::Key_F2);
-    QAction *change = m_popup->addAction(QStringLiteral("Değiştir"), this, [this] { changeCode(); });
+    QAction *change =
+        m_popup->addAction(QStringLiteral("Değiştir"), this, [this] { changeCode(); });
     change->setShortcut(Qt::Key_F4);
     m_popup->addAction(QStringLiteral("Kayıt Sil"), this, [this] { deleteCode(); });
     grid()->setPopupMenu(m_popup);

@@ -1,13 +1,13 @@
 #include "definitions/frmkodekle.h"
 
 #include "definitions/accountrules.h"
-#include "ui/gridcolumn.h"
 #include "definitions/formparts.h"
 #include "definitions/screenparts.h"
+#include "ui/gridcolumn.h"
 
 #include "ui/boundlineedit.h"
-#include "ui/querymodel.h"
 #include "ui/grid.h"
+#include "ui/querymodel.h"
 #include "ui/recordsource.h"
 
 #include <QBoxLayout>
@@ -44,9 +44,9 @@ FrmKodEkle::FrmKodEkle(db::Transaction &transaction, QWidget *parent)
     auto *fields = new QWidget(this);
     ui::FieldSpec kdv = textField(QStringLiteral("KDV"), QStringLiteral(" Kdv Oranı (%)"));
     kdv.kind = ui::FieldSpec::Kind::Number;
-    m_builder.build(fields, {textField(QStringLiteral("HKOD"), QStringLiteral(" Detay Hesap Kodu")),
-                             textField(QStringLiteral("ACIK"), QStringLiteral(" Detay Hesap Adı")),
-                             kdv});
+    m_builder.build(fields,
+                    {textField(QStringLiteral("HKOD"), QStringLiteral(" Detay Hesap Kodu")),
+                     textField(QStringLiteral("ACIK"), QStringLiteral(" Detay Hesap Adı")), kdv});
     layout->addWidget(fields);
 
     m_model->setTransaction(transaction);

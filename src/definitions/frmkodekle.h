@@ -28,10 +28,10 @@ class FrmKodEkle final : public ui::Screen
     Q_OBJECT
 
 public:
-    QString STKOD; // input: the parent code
-    QString STAD;  // input: the parent's name
+    QString STKOD;               // input: the parent code
+    QString STAD;                // input: the parent's name
     Commit commit = Commit::Now; // the picker passes on its caller's rule
-    QString HKOD;  // hand-back
+    QString HKOD;                // hand-back
 
     explicit FrmKodEkle(db::Transaction &transaction, QWidget *parent = nullptr);
     ~FrmKodEkle() override;

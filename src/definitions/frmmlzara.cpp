@@ -1,8 +1,8 @@
 #include "definitions/frmmlzara.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/frmmlzbil.h"
 #include "definitions/materialrules.h"
+#include "ui/gridcolumn.h"
 
 #include "ui/modal.h"
 #include "ui/querymodel.h"
@@ -23,9 +23,8 @@ FrmMlzAra::FrmMlzAra(db::Transaction &transaction, FrmMlzBil &card, QWidget *par
 
 ListQuery FrmMlzAra::searchQuery(int column, const QString &text) const
 {
-    return materials::searchQuery(column == 1 ? materials::SearchBy::Code
-                                              : materials::SearchBy::Name,
-                                  text);
+    return materials::searchQuery(
+        column == 1 ? materials::SearchBy::Code : materials::SearchBy::Name, text);
 }
 
 void FrmMlzAra::openNewCard()

@@ -1,20 +1,20 @@
 #include "definitions/frmmlzbil.h"
 
 #include "definitions/accountrules.h"
-#include "ui/gridcolumn.h"
 #include "definitions/formparts.h"
 #include "definitions/frmgrpekle.h"
 #include "definitions/frmhesbul.h"
 #include "definitions/materialrules.h"
 #include "definitions/screenparts.h"
+#include "ui/gridcolumn.h"
 
 #include "db/dberror.h"
 #include "ui/boundlineedit.h"
+#include "ui/grid.h"
 #include "ui/lookupcombo.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/querymodel.h"
-#include "ui/grid.h"
 #include "ui/recordsource.h"
 
 #include <QBoxLayout>
@@ -63,12 +63,14 @@ FrmMlzBil::FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker,
 
     // Suggestions that follow the typed name.
     m_names->setTransaction(transaction);
-    m_names->setColumns({ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260)});
+    m_names->setColumns(
+        {ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260)});
     m_nameGrid->setObjectName(QStringLiteral("DBGrid1"));
     m_nameGrid->setGridModel(m_names);
     m_accounts->setTransaction(transaction);
-    m_accounts->setColumns({ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 110),
-                            ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Taşınır Hesap Adı"), 260)});
+    m_accounts->setColumns(
+        {ui::GridColumn(QStringLiteral("HKOD"), QStringLiteral("Taşınır Kodu"), 110),
+         ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Taşınır Hesap Adı"), 260)});
     m_accountGrid->setObjectName(QStringLiteral("DBGrid2"));
     m_accountGrid->setGridModel(m_accounts);
     connect(m_accountGrid, &ui::Grid::rowDoubleClicked, this,
@@ -79,7 +81,8 @@ FrmMlzBil::FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker,
     contentLayout()->addLayout(suggestions, 1);
     connect(qobject_cast<ui::BoundLineEdit *>(editor(QStringLiteral("STOKADI"))),
             &QLineEdit::textEdited, this, [this] { refreshSuggestions(); });
-    ui::onFieldChanged(&record(), QStringLiteral("STOKADI"), this, [this] { refreshSuggestions(); });
+    ui::onFieldChanged(&record(), QStringLiteral("STOKADI"), this,
+                       [this] { refreshSuggestions(); });
     setFirstField(QStringLiteral("STOKADI"));
     resize(720, 560);
 }
@@ -99,8 +102,9 @@ void FrmMlzBil::recordReady()
 void FrmMlzBil::refreshSuggestions()
 {
     auto *name = qobject_cast<ui::BoundLineEdit *>(editor(QStringLiteral("STOKADI")));
-    const QString text = name && name->hasFocus() ? name->text()
-                                                  : record().value(QStringLiteral("STOKADI")).toString();
+    const QString text = name && name->hasFocus()
+                             ? name->text()
+                             : record().value(QStringLiteral("STOKADI")).toString();
     openList(*m_names, materials::nameSuggestions(text));
     openList(*m_accounts, materials::accountSuggestions(text));
 }
@@ -122,7 +126,8 @@ void FrmMlzBil::copyAccountName()
 {
     const QVariant name = m_accountList->rowValue(QStringLiteral("ACIK"));
     if (name.isValid() && !name.toString().isEmpty())
-        record().setValue(QStringLiteral("STOKADI"), name.toString().left(record().maxLength(QStringLiteral("STOKADI"))));
+        record().setValue(QStringLiteral("STOKADI"),
+                          name.toString().left(record().maxLength(QStringLiteral("STOKADI"))));
 }
 
 void FrmMlzBil::pickAccount()

@@ -28,7 +28,7 @@ class FrmMlzBil final : public CardScreen
     Q_OBJECT
 
 public:
-    QString SKOD;               // the key of the material to change; the saved code on return
+    QString SKOD; // the key of the material to change; the saved code on return
     Commit commit = Commit::Now;
 
     FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker, FrmGrpEkle &groupDialog,

@@ -1,18 +1,18 @@
 #include "definitions/frmmlzlst.h"
 
-#include "ui/gridcolumn.h"
 #include "definitions/frmmlzara.h"
 #include "definitions/frmmlzbil.h"
 #include "definitions/materialrules.h"
 #include "definitions/screenparts.h"
+#include "ui/gridcolumn.h"
 
 #include "db/dberror.h"
 #include "ui/formradio.h"
+#include "ui/grid.h"
 #include "ui/lookupcombo.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/querymodel.h"
-#include "ui/grid.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -44,13 +44,14 @@ FrmMlzLst::FrmMlzLst(db::Transaction &transaction, FrmMlzBil &card, FrmMlzAra &s
     m_group->setQuery(transaction, materials::groupFilterSql(), QStringLiteral("GRUP"),
                       QStringLiteral("GRUP"));
     m_group->setAllItem(kAll);
-    m_kind->addItems({kAll, QStringLiteral("Sarf"), QStringLiteral("Demirbaş"),
-                      QStringLiteral("Hizmet")});
+    m_kind->addItems(
+        {kAll, QStringLiteral("Sarf"), QStringLiteral("Demirbaş"), QStringLiteral("Hizmet")});
     m_order->setItems({QStringLiteral("Kodu"), QStringLiteral("Adı")});
     m_order->setIndex(0);
-    for (auto [caption, box] : {std::pair{QStringLiteral(" Birimi"), static_cast<QWidget *>(m_unit)},
-                                std::pair{QStringLiteral(" Grubu"), static_cast<QWidget *>(m_group)},
-                                std::pair{QStringLiteral(" Türü"), static_cast<QWidget *>(m_kind)}}) {
+    for (auto [caption, box] :
+         {std::pair{QStringLiteral(" Birimi"), static_cast<QWidget *>(m_unit)},
+          std::pair{QStringLiteral(" Grubu"), static_cast<QWidget *>(m_group)},
+          std::pair{QStringLiteral(" Türü"), static_cast<QWidget *>(m_kind)}}) {
         auto *label = new QLabel(caption, this);
         label->setBuddy(box);
         filterLayout()->addWidget(label);
@@ -80,7 +81,8 @@ FrmMlzLst::FrmMlzLst(db::Transaction &transaction, FrmMlzBil &card, FrmMlzAra &s
                 ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 260),
                 ui::GridColumn(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 60),
                 ui::GridColumn(QStringLiteral("GRUP"), QStringLiteral("Malzeme Grubu"), 140),
-                ui::GridColumn(QStringLiteral("TUR"), QStringLiteral("Malzeme Türü"), 90).withCodes(QStringLiteral("STOK.TUR/LISTE"))});
+                ui::GridColumn(QStringLiteral("TUR"), QStringLiteral("Malzeme Türü"), 90)
+                    .withCodes(QStringLiteral("STOK.TUR/LISTE"))});
     addCommand(QStringLiteral("F2-Ekle"), Qt::Key_F2, [this] { addMaterial(); });
     addCommand(QStringLiteral("F3-Ara"), Qt::Key_F3, [this] { searchMaterial(); });
     addCommand(QStringLiteral("F4-Değiştir"), Qt::Key_F4, [this] { changeMaterial(); });
@@ -166,8 +168,8 @@ void FrmMlzLst::checkAccounts()
         return;
     try {
         model().fetchAll();
-        const auto problem = materials::findAccountProblem(
-            transaction(), from, model().rowCount(), [this](int row) {
+        const auto problem =
+            materials::findAccountProblem(transaction(), from, model().rowCount(), [this](int row) {
                 return std::pair{model().value(row, QStringLiteral("TUR")).toString(),
                                  model().value(row, QStringLiteral("HKOD")).toString()};
             });

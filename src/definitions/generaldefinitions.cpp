@@ -5,7 +5,6 @@
 #include "db/dberror.h"
 #include "db/transaction.h"
 
-
 namespace definitions::general {
 
 bool isWorkingYear(const QString &text)
@@ -43,20 +42,21 @@ Data::Data(db::Transaction &transaction)
     : m_transaction(transaction),
       m_settings(std::make_unique<SingleRowRecord>(transaction, QStringLiteral("TANIM"))),
       m_notes(std::make_unique<SingleRowRecord>(transaction, QStringLiteral("TEKNOT"))),
-      m_articles(std::make_unique<ui::LineModel>()),
-      m_templates(std::make_unique<ui::LineModel>())
+      m_articles(std::make_unique<ui::LineModel>()), m_templates(std::make_unique<ui::LineModel>())
 {
     m_articles->setTransaction(transaction);
     m_articles->setTable(QStringLiteral("USUL"), {QStringLiteral("MADDE")});
     m_articles->setBuffering(ui::LineModel::Buffering::Cached);
-    m_articles->setColumns({ui::GridColumn(QStringLiteral("MADDE"), QStringLiteral("Madde"), 90),
-                            ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 320)});
+    m_articles->setColumns(
+        {ui::GridColumn(QStringLiteral("MADDE"), QStringLiteral("Madde"), 90),
+         ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 320)});
 
     m_templates->setTransaction(transaction);
     m_templates->setTable(QStringLiteral("ACKSAB"), {QStringLiteral("SABNO")});
     m_templates->setBuffering(ui::LineModel::Buffering::Immediate);
-    m_templates->setColumns({ui::GridColumn(QStringLiteral("SABNO"), QStringLiteral("No"), 50),
-                             ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 250)});
+    m_templates->setColumns(
+        {ui::GridColumn(QStringLiteral("SABNO"), QStringLiteral("No"), 50),
+         ui::GridColumn(QStringLiteral("ACIK"), QStringLiteral("Açıklama"), 250)});
 }
 
 Data::~Data() = default;

@@ -22,8 +22,8 @@ public:
 
     ListQueryBuilder &where(const QString &condition, const QString &name, const QVariant &value)
     {
-        m_sql += (m_conditions++ == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
-                 condition;
+        m_sql +=
+            (m_conditions++ == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condition;
         m_params.insert(name, value);
         return *this;
     }

@@ -69,8 +69,9 @@ QString groupFilterSql()
 
 std::optional<qint64> groupCode(db::Transaction &transaction, const QString &name)
 {
-    const QVariant code = db::scalar(transaction, QStringLiteral("SELECT GKOD FROM GRUP WHERE GRUP=:G"),
-                                     {{QStringLiteral("G"), name}});
+    const QVariant code =
+        db::scalar(transaction, QStringLiteral("SELECT GKOD FROM GRUP WHERE GRUP=:G"),
+                   {{QStringLiteral("G"), name}});
     if (code.isNull())
         return std::nullopt;
     return code.toLongLong();
@@ -82,7 +83,8 @@ ListQuery searchQuery(SearchBy by, const QString &text)
                                             "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)"));
     if (by == SearchBy::Name) {
         if (!text.isEmpty())
-            builder.where(QStringLiteral("STOKADI LIKE :MLZ"), QStringLiteral("MLZ"), containing(text));
+            builder.where(QStringLiteral("STOKADI LIKE :MLZ"), QStringLiteral("MLZ"),
+                          containing(text));
         return builder.orderBy(QStringLiteral("STOKADI"));
     }
     if (!text.isEmpty())
@@ -215,7 +217,8 @@ GroupResult addGroup(db::Transaction &transaction, const QString &name, Commit c
     result.refusal = writeAllOrNothing(transaction, commit, [&] {
         result.gkod = insertWithHighestNumber(
             transaction, QStringLiteral("GRUP"), QStringLiteral("GKOD"), [&](qint64 number) {
-                db::exec(transaction, QStringLiteral("INSERT INTO GRUP (GKOD, GRUP) VALUES (:GK, :GR)"),
+                db::exec(transaction,
+                         QStringLiteral("INSERT INTO GRUP (GKOD, GRUP) VALUES (:GK, :GR)"),
                          {{QStringLiteral("GK"), number}, {QStringLiteral("GR"), name}});
             });
     });

@@ -21,11 +21,10 @@ int countWithNumber(db::Transaction &transaction, const QString &table, const QS
 
 } // namespace
 
-qint64 nextHighestNumber(db::Transaction &transaction, const QString &table,
-                         const QString &column)
+qint64 nextHighestNumber(db::Transaction &transaction, const QString &table, const QString &column)
 {
-    const QVariant highest = db::scalar(
-        transaction, QStringLiteral("SELECT MAX(%1) YENINO FROM %2").arg(column, table));
+    const QVariant highest =
+        db::scalar(transaction, QStringLiteral("SELECT MAX(%1) YENINO FROM %2").arg(column, table));
     return highest.isNull() ? 1 : highest.toLongLong() + 1;
 }
 

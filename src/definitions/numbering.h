@@ -12,8 +12,7 @@ namespace definitions {
 
 // Groups, fields of activity and firms are numbered with the highest existing number + 1
 // ("SELECT MAX(GKOD) YENINO FROM GRUP"); 1 for an empty table.
-qint64 nextHighestNumber(db::Transaction &transaction, const QString &table,
-                         const QString &column);
+qint64 nextHighestNumber(db::Transaction &transaction, const QString &table, const QString &column);
 
 // Materials and sub-units take the generator's new value plus one
 // ("SELECT GEN_ID(GEN_SKOD,1) YENINO FROM RDB$DATABASE", then + 1). Stored numbers follow this

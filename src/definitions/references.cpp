@@ -25,11 +25,11 @@ int countWith(db::Transaction &transaction, const QList<Reference> &references,
 
 bool columnExists(db::Transaction &transaction, const QString &table, const QString &column)
 {
-    return db::scalar(transaction,
-                      QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
-                                     "WHERE RDB$RELATION_NAME=:T AND RDB$FIELD_NAME=:C"),
-                      {{QStringLiteral("T"), table.toUpper()},
-                       {QStringLiteral("C"), column.toUpper()}})
+    return db::scalar(
+               transaction,
+               QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+                              "WHERE RDB$RELATION_NAME=:T AND RDB$FIELD_NAME=:C"),
+               {{QStringLiteral("T"), table.toUpper()}, {QStringLiteral("C"), column.toUpper()}})
                .toInt() > 0;
 }
 

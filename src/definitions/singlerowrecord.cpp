@@ -61,8 +61,9 @@ bool SingleRowRecord::load()
     QStringList names;
     for (const Column &c : m_columns)
         names.append(c.name);
-    db::Query query(m_transaction, QStringLiteral("SELECT FIRST 1 %1 FROM %2")
-                                       .arg(names.join(QStringLiteral(", ")), m_table));
+    db::Query query(
+        m_transaction,
+        QStringLiteral("SELECT FIRST 1 %1 FROM %2").arg(names.join(QStringLiteral(", ")), m_table));
     query.open();
     m_values.clear();
     m_hasRow = !query.eof();
@@ -159,8 +160,9 @@ QVariant SingleRowRecord::convert(const Column &c, const QVariant &value) const
     case kVarchar: {
         const QString s = value.toString();
         if (c.length > 0 && s.size() > c.length)
-            throw ui::RecordError(
-                QStringLiteral("%1 alanı en fazla %2 karakter olabilir.").arg(c.name).arg(c.length));
+            throw ui::RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
+                                      .arg(c.name)
+                                      .arg(c.length));
         return s;
     }
     case kBlob:
@@ -197,8 +199,8 @@ bool SingleRowRecord::writeValue(const QString &field, const QVariant &value, bo
 {
     const Column *c = column(field);
     if (!c)
-        throw ui::RecordError(
-            QStringLiteral("%1 tablosunda yazılabilir %2 alanı yok.").arg(m_table, field.toUpper()));
+        throw ui::RecordError(QStringLiteral("%1 tablosunda yazılabilir %2 alanı yok.")
+                                  .arg(m_table, field.toUpper()));
     if (!m_hasRow)
         return false; // nothing to write into: the row comes with the database
     const QVariant converted = convert(*c, value);

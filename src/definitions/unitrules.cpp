@@ -123,12 +123,14 @@ SubUnitResult addSubUnit(db::Transaction &transaction, ui::TableRecord &dialog)
     SubUnitResult result;
     try {
         const int existing =
-            db::scalar(transaction,
-                       QStringLiteral("SELECT COUNT(*) SAY FROM BIRDET WHERE BIRDET=:BD AND BKOD=:BK"),
-                       {{QStringLiteral("BD"), name}, {QStringLiteral("BK"), unit}})
+            db::scalar(
+                transaction,
+                QStringLiteral("SELECT COUNT(*) SAY FROM BIRDET WHERE BIRDET=:BD AND BKOD=:BK"),
+                {{QStringLiteral("BD"), name}, {QStringLiteral("BK"), unit}})
                 .toInt();
         if (existing > 0)
-            return {refuse(QStringLiteral("Dikkat! Bu Şube Kayıtlıdır.."), QStringLiteral("BIRDET"))};
+            return {
+                refuse(QStringLiteral("Dikkat! Bu Şube Kayıtlıdır.."), QStringLiteral("BIRDET"))};
     } catch (const db::DbError &error) {
         return {refuse(error.userMessage())};
     }

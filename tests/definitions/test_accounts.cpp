@@ -40,9 +40,11 @@ private:
 TEST(AccountCodes, LevelsAreSplitAtTheDots)
 {
     EXPECT_EQ(accounts::mainAccount(u"253.02.05"_s), u"253"_s);
-    EXPECT_EQ(accounts::levels(u"253.02.05"_s), (QStringList{u"02"_s, u"05"_s, u""_s, u""_s, u""_s}));
+    EXPECT_EQ(accounts::levels(u"253.02.05"_s),
+              (QStringList{u"02"_s, u"05"_s, u""_s, u""_s, u""_s}));
     EXPECT_EQ(accounts::levels(u"150"_s), (QStringList{u""_s, u""_s, u""_s, u""_s, u""_s}));
-    EXPECT_EQ(accounts::levels(u"150.01.02.03.04.05"_s), (QStringList{u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s}));
+    EXPECT_EQ(accounts::levels(u"150.01.02.03.04.05"_s),
+              (QStringList{u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s}));
 }
 
 TEST_F(Accounts, CodeScreenSearchesByCodeStartOrNameAnywhere)

@@ -106,10 +106,12 @@ TEST_F(Firms, PlaceIsDistrictSlashProvinceOrTheProvinceAlone)
 TEST_F(Firms, SearchByNameOrContactAnywhere)
 {
     using firms::SearchBy;
-    EXPECT_EQ(rows(firms::searchQuery(SearchBy::Name, QString())), (QStringList{u"2"_s, u"4"_s, u"3"_s, u"1"_s}));
+    EXPECT_EQ(rows(firms::searchQuery(SearchBy::Name, QString())),
+              (QStringList{u"2"_s, u"4"_s, u"3"_s, u"1"_s}));
     EXPECT_EQ(rows(firms::searchQuery(SearchBy::Name, u"Belediye"_s)), QStringList{u"3"_s});
     EXPECT_EQ(rows(firms::searchQuery(SearchBy::Contact, u"Ak"_s)), QStringList{u"3"_s});
-    EXPECT_EQ(rows(firms::searchQuery(SearchBy::Contact, QString())), (QStringList{u"2"_s, u"4"_s, u"1"_s, u"3"_s}));
+    EXPECT_EQ(rows(firms::searchQuery(SearchBy::Contact, QString())),
+              (QStringList{u"2"_s, u"4"_s, u"1"_s, u"3"_s}));
     EXPECT_TRUE(rows(firms::searchQuery(SearchBy::Name, u"'; DELETE FROM FIRMA; --"_s)).isEmpty());
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM FIRMA"_s).toInt(), 4);
 }
@@ -176,18 +178,20 @@ TEST_F(Firms, FirstFirmIsNumberOne)
 TEST_F(Firms, NumberTakenMeanwhileByAnotherWorkstationIsTakenAgain)
 {
     bool first = true;
-    const qint64 number = insertWithHighestNumber(main(), u"FIRMA"_s, u"FKOD"_s, [&](qint64 candidate) {
-        if (first) {
-            first = false;
-            db::Database other;
-            other.attach(testsupport::localParams(path()));
-            db::Transaction theirs(other);
-            db::exec(theirs, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Onların')"_s,
+    const qint64 number =
+        insertWithHighestNumber(main(), u"FIRMA"_s, u"FKOD"_s, [&](qint64 candidate) {
+            if (first) {
+                first = false;
+                db::Database other;
+                other.attach(testsupport::localParams(path()));
+                db::Transaction theirs(other);
+                db::exec(theirs, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Onların')"_s,
+                         {{u"F"_s, candidate}});
+                theirs.commit();
+            }
+            db::exec(main(), u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Bizim')"_s,
                      {{u"F"_s, candidate}});
-            theirs.commit();
-        }
-        db::exec(main(), u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Bizim')"_s, {{u"F"_s, candidate}});
-    });
+        });
     EXPECT_EQ(number, 6);
     EXPECT_EQ(scalar(u"SELECT FIRMA FROM FIRMA WHERE FKOD=5"_s).toString(), u"Onların"_s);
     EXPECT_EQ(scalar(u"SELECT FIRMA FROM FIRMA WHERE FKOD=6"_s).toString(), u"Bizim"_s);

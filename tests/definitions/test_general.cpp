@@ -4,7 +4,6 @@
 
 #include "db/query.h"
 
-
 using namespace definitions;
 using namespace Qt::StringLiterals;
 
@@ -14,8 +13,8 @@ TEST(WorkingYear, FourDigitsOnly)
 {
     for (const QString &good : {u"2025"_s, u"1999"_s})
         EXPECT_TRUE(general::isWorkingYear(good)) << good.toStdString();
-    for (const QString &bad : {u""_s, u"202"_s, u"20255"_s, u"20a5"_s, u" 2025"_s, u"2025 "_s,
-                               u"٢٠٢٥"_s, u"'; --"_s})
+    for (const QString &bad :
+         {u""_s, u"202"_s, u"20255"_s, u"20a5"_s, u" 2025"_s, u"2025 "_s, u"٢٠٢٥"_s, u"'; --"_s})
         EXPECT_FALSE(general::isWorkingYear(bad)) << bad.toStdString();
 }
 
@@ -64,7 +63,8 @@ TEST_F(General, SaveCommitsTheSettingsNotesAndArticles)
     EXPECT_FALSE(data->save());
     EXPECT_EQ(committed(u"SELECT ONIZ FROM TANIM"_s).toString(), u"H"_s);
     EXPECT_EQ(committed(u"SELECT BAS FROM TEKNOT"_s).toString(), u"TEKLİF MEKTUBU"_s);
-    EXPECT_EQ(committed(u"SELECT ACIK FROM USUL WHERE MADDE='22/z'"_s).toString(), u"Deneme Maddesi"_s);
+    EXPECT_EQ(committed(u"SELECT ACIK FROM USUL WHERE MADDE='22/z'"_s).toString(),
+              u"Deneme Maddesi"_s);
 }
 
 TEST_F(General, CancelUndoesPostedTemplateRowsAndSettings)

@@ -111,8 +111,9 @@ TEST_F(Materials, SearchFindsTheTextAnywhereAndTakesAnyCharacters)
 
 TEST_F(Materials, MaterialInUseIsNotDeleted)
 {
-    for (const QString &use : {u"INSERT INTO MALZEME (KAYNO, HARNO, SKOD) VALUES (1, 1, '0200')"_s,
-                               u"INSERT INTO SIPMLZ (KAYNO, HARNO, SKOD) VALUES (1, 1, '0200')"_s}) {
+    for (const QString &use :
+         {u"INSERT INTO MALZEME (KAYNO, HARNO, SKOD) VALUES (1, 1, '0200')"_s,
+          u"INSERT INTO SIPMLZ (KAYNO, HARNO, SKOD) VALUES (1, 1, '0200')"_s}) {
         SCOPED_TRACE(use.toStdString());
         db::Savepoint only(main());
         exec(use);
@@ -136,8 +137,10 @@ TEST_F(Materials, CardChecksInOrder)
     };
     const QList<Case> cases = {
         {u""_s, u"S"_s, u"150.01.01"_s, u"DİKKAT! Malzeme Adı Boş Olamaz.."_s, u"STOKADI"_s},
-        {u"Zımba"_s, u"S"_s, u""_s, u"DİKKAT! Malzeme için Taşınır Kodu Girmelisiniz.."_s, u"HKOD"_s},
-        {u"Zımba"_s, u"S"_s, u"150.01"_s, u" Taşınır kodu için Detay kod girmelisiniz."_s, u"HKOD"_s},
+        {u"Zımba"_s, u"S"_s, u""_s, u"DİKKAT! Malzeme için Taşınır Kodu Girmelisiniz.."_s,
+         u"HKOD"_s},
+        {u"Zımba"_s, u"S"_s, u"150.01"_s, u" Taşınır kodu için Detay kod girmelisiniz."_s,
+         u"HKOD"_s},
         {u"Zımba"_s, u"S"_s, u"150.01.77"_s, u" Bilinmeyen Taşınır Kodu"_s, u"HKOD"_s},
         {u"Zımba"_s, u"D"_s, u"255.99.99.99.99.99"_s, u" Bilinmeyen Taşınır Kodu"_s, u"HKOD"_s},
         {u"Bakım"_s, u"H"_s, u""_s, u""_s, u""_s}, // a service needs no account code
@@ -221,7 +224,7 @@ TEST_F(Materials, CardCommitsOnlyWhenItsCallerDoesNot)
 TEST_F(Materials, AccountCheckStopsAtTheFirstMaterialWithoutADetailCode)
 {
     const QList<std::pair<QString, QString>> rows = {
-        {u"S"_s, u"150"_s},                // before the start row: not looked at
+        {u"S"_s, u"150"_s}, // before the start row: not looked at
         {u"S"_s, u"150.01.01"_s},
         {u"H"_s, u"150.01"_s},             // services are skipped
         {u"S"_s, u""_s},                   // so are empty codes

@@ -134,11 +134,11 @@ TEST_F(AccountScreens, PickerRefusesCodesWithCodesBelowAndHandsBackADetailCode)
     EXPECT_EQ(picker.codeBox()->text(), u"150.01"_s);
     EXPECT_EQ(picker.codeModel().value(0, u"HKOD"_s).toString(), u"150.01"_s);
     // 150.01 has codes below it: drawn red, and it cannot be chosen.
-    EXPECT_EQ(picker.codeModel().data(picker.codeModel().index(0, 0), Qt::ForegroundRole)
-                  .value<QColor>(),
-              QColor(Qt::red));
-    EXPECT_FALSE(picker.codeModel().data(picker.codeModel().index(1, 0), Qt::ForegroundRole)
-                     .isValid());
+    EXPECT_EQ(
+        picker.codeModel().data(picker.codeModel().index(0, 0), Qt::ForegroundRole).value<QColor>(),
+        QColor(Qt::red));
+    EXPECT_FALSE(
+        picker.codeModel().data(picker.codeModel().index(1, 0), Qt::ForegroundRole).isValid());
     key(&picker, Qt::Key_Return);
     EXPECT_EQ(takeMessages(), QStringList{u"DİKKAT! Detay Hesap için İşlem Yapmalısınız.."_s});
     EXPECT_TRUE(picker.isVisible());
@@ -155,9 +155,9 @@ TEST_F(AccountScreens, PickerGroupsAndLevels)
     FrmHesBul &picker = screens().FRMHESBUL();
     picker.searchCode.clear();
     open(&picker);
-    EXPECT_EQ(picker.codeModel().data(picker.codeModel().index(0, 0), Qt::ForegroundRole)
-                  .value<QColor>(),
-              QColor(0x80, 0x00, 0x00)); // "150", a main account
+    EXPECT_EQ(
+        picker.codeModel().data(picker.codeModel().index(0, 0), Qt::ForegroundRole).value<QColor>(),
+        QColor(0x80, 0x00, 0x00)); // "150", a main account
     EXPECT_EQ(picker.mainAccount()->index(), 0);
     EXPECT_EQ(picker.levelModel().value(0, u"HKOD"_s).toString(), u"150"_s);
     picker.mainAccount()->findChildren<QRadioButton *>().at(2)->click(); // "Taşıtlar"
@@ -207,7 +207,8 @@ TEST_F(AccountScreens, AddDialogProposesKdv18AndChecksThePrefix)
     EXPECT_EQ(dialog.record().value(u"KDV"_s).toDouble(), 18.0);
     EXPECT_EQ(dialog.model().value(0, u"HKOD"_s).toString(), u"150.01.99"_s);
     press(&dialog, u"F5-Kayıt"_s);
-    EXPECT_EQ(takeMessages(), QStringList{u"Dikkat! Ana Hesap Kodu İle Aynı Kodu Giremezsiniz.."_s});
+    EXPECT_EQ(takeMessages(),
+              QStringList{u"Dikkat! Ana Hesap Kodu İle Aynı Kodu Giremezsiniz.."_s});
     retype(dialog.editor(u"HKOD"_s), u"150.02.01"_s);
     EXPECT_EQ(dialog.model().value(0, u"HKOD"_s).toString(), u"150.02.01"_s); // follows typing
     press(&dialog, u"F5-Kayıt"_s);

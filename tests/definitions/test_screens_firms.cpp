@@ -55,8 +55,8 @@ TEST_F(FirmScreens, ListFiltersByKindAndProvinceAndShowsThePlace)
 {
     FrmCarLst &list = screens().FRMCARLST();
     open(&list);
-    EXPECT_EQ(names(list.model()), (QStringList{u"Ankara Valiliği"_s, u"Seyhan Belediyesi"_s,
-                                                u"Yıldız Kırtasiye"_s}));
+    EXPECT_EQ(names(list.model()),
+              (QStringList{u"Ankara Valiliği"_s, u"Seyhan Belediyesi"_s, u"Yıldız Kırtasiye"_s}));
     EXPECT_EQ(list.model().displayText(0, u"TUR"_s), u"Kamu Kurumu"_s);
     EXPECT_EQ(list.model().displayText(0, u"YER"_s), u"Ankara"_s);
     EXPECT_EQ(list.model().displayText(2, u"YER"_s), u"Çankaya/Ankara"_s);
@@ -70,7 +70,7 @@ TEST_F(FirmScreens, ListFiltersByKindAndProvinceAndShowsThePlace)
     chooseItem(list.activityFilter(), u"Kırtasiye"_s);
     EXPECT_EQ(names(list.model()), QStringList{u"Yıldız Kırtasiye"_s});
     chooseItem(list.activityFilter(), u"TÜMÜ"_s);
-    list.order()->findChildren<QRadioButton *>().at(1)->click(); // "Yetkli"
+    list.order()->findChildren<QRadioButton *>().at(1)->click();  // "Yetkli"
     EXPECT_EQ(names(list.model()).first(), u"Ankara Valiliği"_s); // Burak Er
 }
 

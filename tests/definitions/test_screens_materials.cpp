@@ -86,7 +86,8 @@ TEST_F(MaterialScreens, AccountCheckStopsOnTheMaterialToMend)
     EXPECT_EQ(list.current(u"SKOD"_s).toString(), u"0300"_s);
     list.model().setCurrentRow(3);
     press(&list, u"Taşınır Kontrol"_s);
-    EXPECT_EQ(takeMessages(), QStringList{u" Taşınır kodu için Detay kod girmelisiniz."_s}); // 255.01
+    EXPECT_EQ(takeMessages(),
+              QStringList{u" Taşınır kodu için Detay kod girmelisiniz."_s}); // 255.01
 }
 
 TEST_F(MaterialScreens, ListSearchesDeletesAndChanges)
@@ -158,7 +159,7 @@ TEST_F(MaterialScreens, SuggestedAccountsFollowTheNameAndRefuseGroupCodes)
     ui::QueryModel &suggested = card.accountSuggestions();
     ASSERT_EQ(suggested.rowCount(), 2);
     EXPECT_EQ(suggested.value(0, u"HKOD"_s).toString(), u"150.01.99"_s); // newest code first
-    card.takeSuggestedAccount(1);                                            // 150.01
+    card.takeSuggestedAccount(1);                                        // 150.01
     EXPECT_EQ(takeMessages(), QStringList{u"DİKKAT! Detay Hesap için İşlem Yapmalısınız.."_s});
     EXPECT_TRUE(card.record().value(u"HKOD"_s).toString().isEmpty());
     card.takeSuggestedAccount(0);

@@ -40,8 +40,9 @@ TEST_F(UnitScreens, ListDeletesAfterYesAndCommits)
     EXPECT_EQ(list.model().rowCount(), 2);
     messages().answer(true);
     key(&list, Qt::Key_F10);
-    EXPECT_EQ(takeMessages(), (QStringList{u"DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz"_s,
-                                           u"DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz"_s}));
+    EXPECT_EQ(takeMessages(),
+              (QStringList{u"DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz"_s,
+                           u"DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz"_s}));
     EXPECT_EQ(list.model().rowCount(), 1);
     EXPECT_EQ(committed(u"SELECT COUNT(*) FROM BIRIM WHERE BKOD='02'"_s).toInt(), 0);
 
@@ -103,7 +104,8 @@ TEST_F(UnitScreens, CardKeepsTheInputOnEveryRefusalAndSavesOnce)
     EXPECT_FALSE(card.isVisible());
     EXPECT_EQ(card.Tag, 1);
     EXPECT_EQ(card.BKOD, u"05"_s);
-    EXPECT_EQ(committed(u"SELECT BIRIM FROM BIRIM WHERE BKOD='05'"_s).toString(), u"Kültür İşleri"_s);
+    EXPECT_EQ(committed(u"SELECT BIRIM FROM BIRIM WHERE BKOD='05'"_s).toString(),
+              u"Kültür İşleri"_s);
 }
 
 TEST_F(UnitScreens, CardForAMissingUnitSaysSoAndCloses)
@@ -142,8 +144,9 @@ TEST_F(UnitScreens, SubUnitDialogPostsIntoTheSecondTransaction)
     EXPECT_GT(dialog.BDKOD, 0);
     EXPECT_EQ(committed(u"SELECT COUNT(*) FROM BIRDET"_s).toInt(), 0); // the caller commits
     second().commitRetaining();
-    EXPECT_EQ(committed(u"SELECT BKOD FROM BIRDET WHERE BDKOD=:B"_s, {{u"B"_s, dialog.BDKOD}}).toString(),
-              u"02"_s);
+    EXPECT_EQ(
+        committed(u"SELECT BKOD FROM BIRDET WHERE BDKOD=:B"_s, {{u"B"_s, dialog.BDKOD}}).toString(),
+        u"02"_s);
 }
 
 } // namespace

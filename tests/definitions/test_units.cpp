@@ -35,7 +35,8 @@ TEST_F(Units, ListIsOrderedByCode)
     QStringList codes;
     for (list.open(); !list.eof(); list.next())
         codes << list.field(QStringLiteral("BKOD")).toString();
-    EXPECT_EQ(codes, (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
+    EXPECT_EQ(codes,
+              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
 }
 
 TEST(UnitRights, BoundUserChangesOnlyHisUnitAndDeletesNone)
@@ -78,7 +79,8 @@ TEST_F(Units, UnitInUseAnywhereIsNotDeleted)
         exec(use);
         const Outcome outcome = units::remove(main(), QStringLiteral("02"));
         ASSERT_TRUE(outcome);
-        EXPECT_EQ(outcome->message, QStringLiteral("DİKKAT! Bu Birim Kullanılmıştır. Silemezsiniz.."));
+        EXPECT_EQ(outcome->message,
+                  QStringLiteral("DİKKAT! Bu Birim Kullanılmıştır. Silemezsiniz.."));
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM BIRIM WHERE BKOD='02'")).toInt(), 1);
     }
 }
