@@ -1,10 +1,33 @@
-#include "data/createdatabasecommand.h"
+// The program's entry point: wires the pieces together and nothing else.
+//
+//   korvelika [user [password]] [--pdf-folder DIR]
+//   korvelika --create-database [--year YYYY] [--folder DIR]
 
-#include <QApplication>
+#include "data/createdatabasecommand.h"
+#include "report/printsession.h"
+#include "shell/application.h"
+#include "shell/installationsettings.h"
+#include "shell/program.h"
+#include "ui/messages.h"
+#include "ui/modal.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cstdio>
+namespace {
+
+// Removes "--pdf-folder DIR" from the arguments; returns DIR, or an empty text when absent.
+QString takePdfFolderOption(QStringList &arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("--pdf-folder"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return {};
+    const QString folder = arguments.at(at + 1);
+    arguments.remove(at, 2);
+    return folder;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +43,19 @@ int main(int argc, char *argv[])
         return data::runCreateDatabaseCommand(arguments, out, err);
     }
 
-    QApplication app(argc, argv);
-    QTextStream(stdout) << QStringLiteral("KORVELIKA: program penceresi henüz hazır değil.")
-                        << Qt::endl;
-    return 0;
+    shell::Application app(argc, argv);
+
+    // "Direct print" goes to PDF files when the installation or the command line names a folder.
+    QString pdfFolder = takePdfFolderOption(arguments);
+    if (pdfFolder.isEmpty())
+        pdfFolder = shell::InstallationSettings::load().pdfFolder;
+    report::setDirectPrintPdfFolder(pdfFolder);
+
+    // A report preview closing re-activates the screen that opened it, as its own screens do;
+    // a print that failed is told through the program's one message service.
+    ui::routePreviewsThroughModal();
+    report::setFailureReporter(
+        [](const QString &message, QWidget *) { ui::messages().warning(message); });
+
+    return shell::runProgram(app, arguments);
 }
