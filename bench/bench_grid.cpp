@@ -37,8 +37,7 @@ namespace {
 
 constexpr int RowCount = 50000;
 
-const char *const SelectSql =
-    "SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID";
+const char *const SelectSql = "SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID";
 
 QString cacheFolder()
 {
@@ -185,8 +184,7 @@ template <typename GridSide> void compare(benchmark::State &state, GridSide grid
         gridSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
     state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / double(state.iterations()));
-    state.counters["grid_ms"] =
-        benchmark::Counter(gridSeconds * 1000 / double(state.iterations()));
+    state.counters["grid_ms"] = benchmark::Counter(gridSeconds * 1000 / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(rawSeconds > 0 ? gridSeconds / rawSeconds : 0);
 }
 

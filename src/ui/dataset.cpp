@@ -91,8 +91,8 @@ void MemoryDataset::clearFilter()
 
 bool MemoryDataset::accepts(const QVariantList &row) const
 {
-    return m_filterField < 0 || m_filterField >= m_fields.size()
-           || sameKey(row[m_filterField], m_filterValue);
+    return m_filterField < 0 || m_filterField >= m_fields.size() ||
+           sameKey(row[m_filterField], m_filterValue);
 }
 
 void MemoryDataset::refilter()

@@ -58,10 +58,12 @@ void Grid::setGridModel(GridModel *model)
     // them is over (never a message box in the middle of painting); a failed calculation is
     // reported once until the rows are read again.
     if (auto *query = qobject_cast<QueryModel *>(model)) {
-        connect(query, &QueryModel::fetchFailed, this,
-                [](const QString &message) { messages().error(message); }, Qt::QueuedConnection);
+        connect(
+            query, &QueryModel::fetchFailed, this,
+            [](const QString &message) { messages().error(message); }, Qt::QueuedConnection);
     }
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_calculationReported = false; });
+    connect(model, &QAbstractItemModel::modelReset, this,
+            [this] { m_calculationReported = false; });
     connect(
         model, &GridModel::calculationFailed, this,
         [this](const QString &message) {
@@ -72,9 +74,8 @@ void Grid::setGridModel(GridModel *model)
         },
         Qt::QueuedConnection);
     if (lines()) {
-        setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
-                        | QAbstractItemView::EditKeyPressed
-                        | QAbstractItemView::SelectedClicked);
+        setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                        QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     } else {
         setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
@@ -148,8 +149,8 @@ void Grid::followModel(int row)
                 ++column;
         }
         const QModelIndex index = m_model->index(row, column);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                     | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
         scrollTo(index);
     }
     m_following = false;
@@ -174,8 +175,8 @@ void Grid::closeCellEditor(bool commit)
         return;
     if (commit)
         commitData(editor);
-    closeEditor(editor, commit ? QAbstractItemDelegate::NoHint
-                               : QAbstractItemDelegate::RevertModelCache);
+    closeEditor(editor,
+                commit ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
 }
 
 bool Grid::appendLine()
@@ -183,8 +184,8 @@ bool Grid::appendLine()
     LineModel *model = lines();
     closeCellEditor(true);
     // Down on a new line nobody touched stays there, as the original's grid did.
-    if (model->isInserting() && !model->isModified()
-        && model->currentRow() == model->rowCount() - 1)
+    if (model->isInserting() && !model->isModified() &&
+        model->currentRow() == model->rowCount() - 1)
         return false;
     return guarded([&] { return model->append(); });
 }
@@ -212,8 +213,8 @@ void Grid::keyPressEvent(QKeyEvent *event)
 {
     LineModel *model = lines();
     const bool editable = model && model->isEditable();
-    const bool plain = event->modifiers() == Qt::NoModifier
-                       || event->modifiers() == Qt::KeypadModifier;
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_Down:
         if (editable && plain && currentIndex().row() >= model->rowCount() - 1) {
@@ -254,8 +255,8 @@ void Grid::keyPressEvent(QKeyEvent *event)
         break;
     default:
         // Typing into an empty editable grid begins its first line.
-        if (editable && model->rowCount() == 0 && !event->text().isEmpty()
-            && event->text().at(0).isPrint()) {
+        if (editable && model->rowCount() == 0 && !event->text().isEmpty() &&
+            event->text().at(0).isPrint()) {
             if (appendLine())
                 edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event);
             return;
@@ -319,8 +320,8 @@ void Grid::placeEllipsis()
         return;
     LineModel *model = lines();
     const QModelIndex index = currentIndex();
-    if (!model || !model->isEditable() || !index.isValid() || !model->hasEllipsis(index.column())
-        || isColumnHidden(index.column())) {
+    if (!model || !model->isEditable() || !index.isValid() || !model->hasEllipsis(index.column()) ||
+        isColumnHidden(index.column())) {
         m_ellipsis->hide();
         return;
     }

@@ -75,19 +75,19 @@ struct GridColumn
         return *this;
     }
 
-    QString field;          // a field of the row: stored, calculated or a lookup's name
-    QString title;          // heading; the view hides the title row where asked
-    int width = 0;          // pixels; 0 keeps the view's default
+    QString field;                // a field of the row: stored, calculated or a lookup's name
+    QString title;                // heading; the view hides the title row where asked
+    int width = 0;                // pixels; 0 keeps the view's default
     Qt::Alignment alignment = {}; // empty: numbers right, everything else left
     ColumnType type = ColumnType::Auto;
-    QString displayMask;    // core::formatFloat mask for numbers ('#,0.00')
-    QString editMask;       // mask a number is edited with ('0.00###'); empty: plain number text
+    QString displayMask; // core::formatFloat mask for numbers ('#,0.00')
+    QString editMask;    // mask a number is edited with ('0.00###'); empty: plain number text
     // Letter → word. A known letter shows its word, an unknown one shows nothing; in an
     // editable grid the cell is edited by choosing a word.
     QList<std::pair<QString, QString>> codes;
-    bool readOnly = false;  // never edited in the grid (code may still set the field)
+    bool readOnly = false; // never edited in the grid (code may still set the field)
     bool hidden = false;
-    bool ellipsis = false;  // a "..." button in the current cell (also on a read-only column)
+    bool ellipsis = false; // a "..." button in the current cell (also on a read-only column)
     // Lookup column: the cell shows the name that `lookup` gives for the code in `lookupKey`;
     // choosing a name in the cell's list stores its code in `lookupKey`.
     QString lookupKey;

@@ -26,8 +26,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     if (!lines || lines->isCellReadOnly(index.row(), index.column()))
         return nullptr;
     const bool ready = guarded([&] {
-        return (index.row() == lines->currentRow() || lines->setCurrentRow(index.row()))
-               && lines->edit();
+        return (index.row() == lines->currentRow() || lines->setCurrentRow(index.row())) &&
+               lines->edit();
     });
     if (!ready)
         return nullptr;
@@ -45,8 +45,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     }
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
-    const ColumnType type = column.type != ColumnType::Auto ? column.type
-                                                             : lines->fieldType(column.field);
+    const ColumnType type =
+        column.type != ColumnType::Auto ? column.type : lines->fieldType(column.field);
     switch (type) {
     case ColumnType::Date:
         edit->setInputMask(QStringLiteral("99/99/0000;_"));
@@ -98,8 +98,8 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 bool GridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     // Esc belongs to the cell while it is edited, not to the screen's Esc command.
-    if (event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         event->accept();
         return true;
     }

@@ -29,8 +29,8 @@ public:
               const QString &codeField = {}, const QString &nameField = {});
     void setItems(const QList<std::pair<QVariant, QString>> &items);
 
-    QString name(const QVariant &code) const;  // "" for an unknown or empty code
-    QVariant code(const QString &name) const;  // invalid for an unknown name
+    QString name(const QVariant &code) const; // "" for an unknown or empty code
+    QVariant code(const QString &name) const; // invalid for an unknown name
     QStringList names() const;
     int size() const { return int(m_items.size()); }
 

@@ -134,8 +134,8 @@ GridModel::FieldRef GridModel::resolve(const QString &field) const
     }
     for (int i = 0; i < m_columns.size(); ++i) {
         const GridColumn &column = m_columns[i];
-        if (!column.lookupKey.isEmpty() && column.lookup
-            && column.field.compare(field, Qt::CaseInsensitive) == 0)
+        if (!column.lookupKey.isEmpty() && column.lookup &&
+            column.field.compare(field, Qt::CaseInsensitive) == 0)
             return {FieldRef::Lookup, i};
     }
     const int stored = storedFieldIndex(field);
@@ -404,8 +404,8 @@ int GridModel::columnCount(const QModelIndex &parent) const
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < m_columns.size())
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < m_columns.size())
         return m_columns[section].title;
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -28,7 +28,7 @@ public:
     int index() const { return m_row; }
     const GridModel &model() const { return *m_model; }
     QVariant value(const QString &field) const;
-    QString text(const QString &field) const; // "" for NULL
+    QString text(const QString &field) const;  // "" for NULL
     double number(const QString &field) const; // 0 for NULL
 
 private:
@@ -161,7 +161,7 @@ private:
     QHash<QString, int> m_storedIndex; // upper-case name → index
     QList<std::pair<QString, Calculator>> m_calculators;
     Styler m_styler;
-    mutable QHash<quint64, QVariant> m_calcCache;  // (row, calculator) → value
+    mutable QHash<quint64, QVariant> m_calcCache;   // (row, calculator) → value
     mutable QHash<quint64, CellStyle> m_styleCache; // (row, column) → style
     int m_current = -1;
     GridRowSource *m_rowSource = nullptr;

@@ -14,7 +14,7 @@ class StringGrid : public QTableWidget
 public:
     explicit StringGrid(int columns = 4, QWidget *parent = nullptr);
 
-    void clearCells();            // no rows left
+    void clearCells();                                      // no rows left
     void setCell(int row, int column, const QString &text); // adds rows as needed
     QString cell(int row, int column) const;
     // Fills the cells row by row: the next free cell after the last one set by appendText().

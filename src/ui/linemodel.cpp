@@ -96,12 +96,13 @@ void LineModel::describeTable()
 {
     if (!m_tableColumns.isEmpty())
         return;
-    db::Query query(*m_transaction,
-                    QStringLiteral("SELECT RF.RDB$FIELD_NAME NAME, F.RDB$FIELD_TYPE FTYPE, "
-                                   "F.RDB$FIELD_SCALE FSCALE, F.RDB$CHARACTER_LENGTH CLEN "
-                                   "FROM RDB$RELATION_FIELDS RF "
-                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                   "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"));
+    db::Query query(
+        *m_transaction,
+        QStringLiteral("SELECT RF.RDB$FIELD_NAME NAME, F.RDB$FIELD_TYPE FTYPE, "
+                       "F.RDB$FIELD_SCALE FSCALE, F.RDB$CHARACTER_LENGTH CLEN "
+                       "FROM RDB$RELATION_FIELDS RF "
+                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                       "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"));
     query.bind(QStringLiteral("T"), m_table);
     for (query.open(); !query.eof(); query.next()) {
         TableColumn column;
@@ -287,11 +288,10 @@ QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
             bool ok = false;
             number = value.toDouble(&ok);
             if (!ok)
-                throw RecordError(QStringLiteral("'%1' geçerli bir sayı değil.")
-                                      .arg(value.toString()));
+                throw RecordError(
+                    QStringLiteral("'%1' geçerli bir sayı değil.").arg(value.toString()));
         }
-        const bool whole = column->scale == 0 && column->type != kFloat
-                           && column->type != kDouble;
+        const bool whole = column->scale == 0 && column->type != kFloat && column->type != kDouble;
         if (whole) {
             if (number != double(qint64(number)))
                 throw RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(name));
@@ -407,8 +407,8 @@ bool LineModel::post()
                 writeLine(line); // throws; the line stays in edit
                 break;
             } catch (const db::DbError &error) {
-                if (!error.isUniqueViolation() || !m_onKeyClash || attempt >= 5
-                    || !m_onKeyClash(*this))
+                if (!error.isUniqueViolation() || !m_onKeyClash || attempt >= 5 ||
+                    !m_onKeyClash(*this))
                     throw;
             }
         }
@@ -578,8 +578,8 @@ void LineModel::setEllipsisHandler(const QString &field, EllipsisHandler handler
 
 bool LineModel::hasEllipsis(int column) const
 {
-    return column >= 0 && column < columnCount() && this->column(column).ellipsis
-           && m_ellipsis.contains(this->column(column).field.toUpper());
+    return column >= 0 && column < columnCount() && this->column(column).ellipsis &&
+           m_ellipsis.contains(this->column(column).field.toUpper());
 }
 
 bool LineModel::pressEllipsis(int row, const QString &field)
@@ -722,11 +722,11 @@ void LineModel::writeLine(Line &line)
         where.append(key + QStringLiteral("=:K_") + key);
         values.insert(QStringLiteral("K_") + key, line.original.value(fields.indexOf(key)));
     }
-    const int updated = db::exec(*m_transaction,
-                                 QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                     .arg(m_table, sets.join(QLatin1Char(',')),
-                                          where.join(QStringLiteral(" AND "))),
-                                 values);
+    const int updated = db::exec(
+        *m_transaction,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(m_table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))),
+        values);
     if (updated == 0)
         throw RecordError(QStringLiteral("DİKKAT! Satır veritabanında bulunamadı; başka bir "
                                          "kullanıcı silmiş olabilir."));
@@ -738,12 +738,12 @@ void LineModel::writeDelete(const QVariantList &original)
     QVariantMap values;
     for (const QString &key : m_keyFields) {
         where.append(key + QStringLiteral("=:K_") + key);
-        values.insert(QStringLiteral("K_") + key,
-                      original.value(storedFields().indexOf(key)));
+        values.insert(QStringLiteral("K_") + key, original.value(storedFields().indexOf(key)));
     }
-    db::exec(*m_transaction,
-             QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where.join(QStringLiteral(" AND "))),
-             values);
+    db::exec(
+        *m_transaction,
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where.join(QStringLiteral(" AND "))),
+        values);
 }
 
 bool LineModel::applyUpdates()

@@ -81,12 +81,12 @@ public:
     bool isEditing() const { return m_state != State::Browse; }
     bool isInserting() const { return m_state == State::Insert; }
     bool isModified() const { return m_modified; } // the edit changed a field
-    bool edit();    // before-edit may refuse
-    bool append();  // posts the current line, adds one at the end with its defaults
-    bool insert();  // the same, before the current line
-    bool post();    // before-post may refuse; Immediate writes; throws db::DbError
-    void cancel();  // restores the line, or drops a new one
-    bool remove();  // before-delete may refuse; Immediate deletes at once
+    bool edit();                                   // before-edit may refuse
+    bool append(); // posts the current line, adds one at the end with its defaults
+    bool insert(); // the same, before the current line
+    bool post();   // before-post may refuse; Immediate writes; throws db::DbError
+    void cancel(); // restores the line, or drops a new one
+    bool remove(); // before-delete may refuse; Immediate deletes at once
     // Sets a field of the current line (puts it into edit first). setValue validates and
     // returns false when refused (the old value stays); both run the field's change handler.
     bool setValue(const QString &field, const QVariant &value);
@@ -173,7 +173,7 @@ private:
     };
     struct TableColumn
     {
-        int type = 0;   // RDB$FIELD_TYPE
+        int type = 0; // RDB$FIELD_TYPE
         int scale = 0;
         int length = 0; // characters of a text column
     };

@@ -11,7 +11,6 @@
 #include "core/format.h"
 #include "core/state.h"
 #include "db/query.h"
-#include "ui/numberedit.h"
 #include "ui/functionkeys.h"
 #include "ui/grid.h"
 #include "ui/gridlookup.h"
@@ -21,6 +20,7 @@
 #include "ui/messagesscript.h"
 #include "ui/modal.h"
 #include "ui/modalscript.h"
+#include "ui/numberedit.h"
 #include "ui/picker.h"
 #include "ui/screen.h"
 
@@ -66,8 +66,8 @@ public:
         STTOPAM->setObjectName(u"STTOPAM"_s);
         BitBtn2 = new QPushButton(u"F5-Kayıt"_s, this);
         BitBtn1 = new QPushButton(u"F6-Vazgeç"_s, this);
-        for (QWidget *w : std::initializer_list<QWidget *>{DBGrid1, DBEdit20, STTOPAM, BitBtn2,
-                                                           BitBtn1})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{DBGrid1, DBEdit20, STTOPAM, BitBtn2, BitBtn1})
             layout->addWidget(w);
         resize(800, 400);
 
@@ -81,8 +81,8 @@ public:
                               {{u"HK"_s, row.value(u"HESKOD"_s)}});
         });
         TBLTHAR.addCalculatedField(u"TUTAR"_s, [](const ui::GridRow &row) {
-            return (core::Currency::fromDouble(row.number(u"MIKTAR"_s))
-                    * core::Currency::fromDouble(row.number(u"BFIYAT"_s)))
+            return (core::Currency::fromDouble(row.number(u"MIKTAR"_s)) *
+                    core::Currency::fromDouble(row.number(u"BFIYAT"_s)))
                 .toDouble();
         });
         TBLTHAR.setColumns({
@@ -158,16 +158,14 @@ private:
             return true;
         if (db::scalar(m_transaction, u"SELECT COUNT(*) FROM HPLAN WHERE HKOD=:HK"_s,
                        {{u"HK"_s, code}})
-                .toInt()
-            == 0) {
+                .toInt() == 0) {
             ui::messages().warning(u"DİKKAT! Hesap Kodu Hatalı.."_s);
             return false;
         }
         const QString pattern = code.size() == 18 ? code : code + u"%"_s;
         if (db::scalar(m_transaction, u"SELECT COUNT(*) SAY FROM HPLAN WHERE HKOD LIKE :HK"_s,
                        {{u"HK"_s, pattern}})
-                .toInt()
-            >= 2) {
+                .toInt() >= 2) {
             ui::messages().warning(u"DİKKAT! Detay Hesap için İşlem Yapmalısınız.."_s);
             return false;
         }
@@ -179,11 +177,11 @@ private:
         if (lines.value(u"OLCU"_s).toString().isEmpty())
             ui::messages().warning(u"Lütfen Ölçü alanına Bilgi Giriniz.."_s);
         // The rate of the longest code of the plan that the line's code begins with.
-        const QVariant rate = db::scalar(
-            m_transaction,
-            u"SELECT FIRST 1 KDV FROM HPLAN WHERE KDV > 0 AND :HK STARTING WITH HKOD "
-            "ORDER BY CHAR_LENGTH(HKOD) DESC"_s,
-            {{u"HK"_s, lines.value(u"HESKOD"_s).toString()}});
+        const QVariant rate =
+            db::scalar(m_transaction,
+                       u"SELECT FIRST 1 KDV FROM HPLAN WHERE KDV > 0 AND :HK STARTING WITH HKOD "
+                       "ORDER BY CHAR_LENGTH(HKOD) DESC"_s,
+                       {{u"HK"_s, lines.value(u"HESKOD"_s).toString()}});
         if (rate.isValid())
             lines.setValue(u"KDVOR"_s, rate); // its own change handler computes the VAT
         computeVat(lines);
@@ -191,8 +189,9 @@ private:
 
     void computeVat(ui::LineModel &lines)
     {
-        const core::Currency amount = core::Currency::fromDouble(lines.value(u"MIKTAR"_s).toDouble())
-                                      * core::Currency::fromDouble(lines.value(u"BFIYAT"_s).toDouble());
+        const core::Currency amount =
+            core::Currency::fromDouble(lines.value(u"MIKTAR"_s).toDouble()) *
+            core::Currency::fromDouble(lines.value(u"BFIYAT"_s).toDouble());
         const core::Currency vat =
             amount * core::Currency::fromDouble(lines.value(u"KDVOR"_s).toDouble()) / 100;
         lines.setValue(u"KDV"_s, vat.roundedTo(2).toDouble());
@@ -240,10 +239,7 @@ protected:
         QTest::keyClick(editor(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    QString cell(int row, const QString &field)
-    {
-        return screen->TBLTHAR.displayText(row, field);
-    }
+    QString cell(int row, const QString &field) { return screen->TBLTHAR.displayText(row, field); }
 
     screens_test::KitState state;
     screens_test::ScratchDb db;

@@ -57,9 +57,9 @@ public:
                       u"GRUP"_s);
         Edit1 = new QLineEdit(this);
         Edit1->setObjectName(u"Edit1"_s);
-        RadioGroup1 = new ui::SortChoice(u" Sıralama"_s, {{u"Koda Göre"_s, u"S.SKOD"_s},
-                                                          {u"Ada Göre"_s, u"S.STOKADI, S.SKOD"_s}},
-                                         this);
+        RadioGroup1 = new ui::SortChoice(
+            u" Sıralama"_s,
+            {{u"Koda Göre"_s, u"S.SKOD"_s}, {u"Ada Göre"_s, u"S.STOKADI, S.SKOD"_s}}, this);
         RadioGroup1->setObjectName(u"RadioGroup1"_s);
         DBGrid1 = new ui::Grid(this);
         DBGrid1->setObjectName(u"DBGrid1"_s);
@@ -204,7 +204,7 @@ TEST_F(DemoListTest, FiltersNarrowTheListAndSortItsOrder)
     EXPECT_EQ(codes(), (QStringList{u"150.03"_s, u"253.01"_s}));
     list->RadioGroup1->setCurrent(1);
     EXPECT_EQ(codes(), (QStringList{u"150.03"_s, u"253.01"_s})); // Deterjan, Masa
-    list->CB1->setKey(QVariant()); // TÜMÜ
+    list->CB1->setKey(QVariant());                               // TÜMÜ
     // By name, in the database's order of the letters: Deterjan, Kalem, Kağıt, Masa.
     EXPECT_EQ(codes(), (QStringList{u"150.03"_s, u"150.02"_s, u"150.01"_s, u"253.01"_s}));
 

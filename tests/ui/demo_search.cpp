@@ -47,8 +47,8 @@ public:
         layout->addWidget(BitBtn2);
 
         QRYARA.setTransaction(transaction);
-        QRYARA.setSql(u"SELECT SKOD, STOKADI FROM STOK WHERE "_s
-                      + ui::likeCondition(u"STOKADI"_s, u"ARA"_s) + u" ORDER BY STOKADI"_s);
+        QRYARA.setSql(u"SELECT SKOD, STOKADI FROM STOK WHERE "_s +
+                      ui::likeCondition(u"STOKADI"_s, u"ARA"_s) + u" ORDER BY STOKADI"_s);
         QRYARA.setColumns({ui::GridColumn(u"SKOD"_s, u"Malzeme Kodu"_s, 90),
                            ui::GridColumn(u"STOKADI"_s, u"Malzemenin Adı"_s, 200)});
         DBGrid1->setGridModel(&QRYARA);

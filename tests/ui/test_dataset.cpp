@@ -14,8 +14,8 @@ ui::MemoryDataset printRows()
     // The printed register number, only for lines that have one.
     rows.addCalculatedField(u"SCL"_s, [](const ui::MemoryDataset &r, int row) {
         const int sicil = r.value(row, u"SICIL"_s).toInt();
-        return sicil > 0 ? QVariant(r.value(row, u"HESKOD"_s).toString() + u"/24/"_s
-                                    + QString::number(sicil))
+        return sicil > 0 ? QVariant(r.value(row, u"HESKOD"_s).toString() + u"/24/"_s +
+                                    QString::number(sicil))
                          : QVariant();
     });
     return rows;
@@ -25,8 +25,8 @@ TEST(DatasetTest, RowsOfOneKeyAreSeenAndCalculatedFieldsFollowTheirRow)
 {
     ui::MemoryDataset rows = printRows();
     // Slip numbers above 32767 are ordinary keys here.
-    rows.append({{u"USRNO"_s, 70000}, {u"HARNO"_s, 1}, {u"HESKOD"_s, u"253.02"_s},
-                 {u"SICIL"_s, 15}});
+    rows.append(
+        {{u"USRNO"_s, 70000}, {u"HARNO"_s, 1}, {u"HESKOD"_s, u"253.02"_s}, {u"SICIL"_s, 15}});
     rows.append({{u"USRNO"_s, 5}, {u"HARNO"_s, 1}, {u"HESKOD"_s, u"150.01"_s}});
     rows.append({{u"USRNO"_s, 70000}, {u"HESKOD"_s, u" "_s}});
     EXPECT_EQ(rows.rowCount(), 3);
@@ -55,8 +55,8 @@ TEST(DatasetTest, TheReportReadsTheFilteredRowsInOrder)
 {
     ui::MemoryDataset rows = printRows();
     for (int i = 1; i <= 4; ++i)
-        rows.append({{u"USRNO"_s, i % 2}, {u"HARNO"_s, i}, {u"SICIL"_s, i},
-                     {u"HESKOD"_s, u"253"_s}});
+        rows.append(
+            {{u"USRNO"_s, i % 2}, {u"HARNO"_s, i}, {u"SICIL"_s, i}, {u"HESKOD"_s, u"253"_s}});
     rows.setFilter(u"USRNO"_s, 1);
     report::RowSource &source = rows;
     const int harno = source.fieldIndex(u"harno"_s);

@@ -48,9 +48,9 @@ public:
         lines.setMaster({{u"KAYNO"_s, 1}});
         lines.setBeforePost([&db](ui::LineModel &l) {
             if (l.value(u"HARNO"_s).toInt() == 0)
-                l.setValue(u"HARNO"_s, db::scalar(db.transaction(),
-                                                  u"SELECT COALESCE(MAX(HARNO), 0) + 1 FROM "
-                                                  "LINES WHERE KAYNO=1"_s));
+                l.setValue(u"HARNO"_s,
+                           db::scalar(db.transaction(), u"SELECT COALESCE(MAX(HARNO), 0) + 1 FROM "
+                                                        "LINES WHERE KAYNO=1"_s));
             return true;
         });
         lines.setColumns({
@@ -99,8 +99,7 @@ protected:
 
     int count(const QString &where)
     {
-        return db::scalar(db.transaction(), u"SELECT COUNT(*) FROM LINES WHERE "_s + where)
-            .toInt();
+        return db::scalar(db.transaction(), u"SELECT COUNT(*) FROM LINES WHERE "_s + where).toInt();
     }
 
     // Types text into the current cell: the first key opens the editor.

@@ -26,14 +26,14 @@ TEST(GridFilterTest, SearchTextIsMatchedLiterallyAndCaseSensitively)
     screens_test::KitState state;
     screens_test::ScratchDb db;
     db.ddl(u"CREATE TABLE FIRMS (NAME VARCHAR(30))"_s);
-    for (const QString &name : {u"Ali's Ltd"_s, u"50% İndirim"_s, u"a_b"_s, u"axb"_s,
-                                u"c\\d"_s, u"ÇAĞ"_s})
+    for (const QString &name :
+         {u"Ali's Ltd"_s, u"50% İndirim"_s, u"a_b"_s, u"axb"_s, u"c\\d"_s, u"ÇAĞ"_s})
         db::exec(db.transaction(), u"INSERT INTO FIRMS VALUES (:N)"_s, {{u"N"_s, name}});
 
     ui::QueryModel model;
     model.setTransaction(db.transaction());
-    model.setSql(u"SELECT NAME FROM FIRMS WHERE "_s + ui::likeCondition(u"NAME"_s, u"ARA"_s)
-                 + u" ORDER BY NAME"_s);
+    model.setSql(u"SELECT NAME FROM FIRMS WHERE "_s + ui::likeCondition(u"NAME"_s, u"ARA"_s) +
+                 u" ORDER BY NAME"_s);
     auto search = [&](const QString &text, ui::LikeMatch match = ui::LikeMatch::Contains) {
         model.bind(u"ARA"_s, ui::likePattern(text, match));
         model.open();

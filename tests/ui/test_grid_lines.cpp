@@ -47,8 +47,7 @@ public:
     void exec(const QString &sql) { db::exec(db.transaction(), sql); }
     int count(const QString &where)
     {
-        return db::scalar(db.transaction(), u"SELECT COUNT(*) FROM LINES WHERE "_s + where)
-            .toInt();
+        return db::scalar(db.transaction(), u"SELECT COUNT(*) FROM LINES WHERE "_s + where).toInt();
     }
 
     void openLines(ui::LineModel &lines, Buffering buffering)
@@ -277,9 +276,9 @@ TEST_F(LinesTest, ImmediatePostRetriesWithANewKeyWhenAnotherWorkstationTookIt)
         return true;
     });
     lines.setKeyClashHandler([this](ui::LineModel &l) {
-        return l.setValue(u"HARNO"_s,
-                          db::scalar(db.transaction(),
-                                     u"SELECT MAX(HARNO) + 1 FROM LINES WHERE KAYNO=1"_s));
+        return l.setValue(
+            u"HARNO"_s,
+            db::scalar(db.transaction(), u"SELECT MAX(HARNO) + 1 FROM LINES WHERE KAYNO=1"_s));
     });
     ASSERT_TRUE(lines.append());
     lines.setValue(u"HESKOD"_s, u"150.08"_s);
@@ -354,7 +353,9 @@ TEST_F(LinesTest, BeforeEditAndBeforeDeleteRefuse)
     ui::LineModel lines;
     openLines(lines, Buffering::Cached);
     // Fixed-asset lines (not 150...) in use may not be changed or deleted.
-    auto inUse = [](ui::LineModel &l) { return l.value(u"HESKOD"_s).toString().startsWith(u"150"_s); };
+    auto inUse = [](ui::LineModel &l) {
+        return l.value(u"HESKOD"_s).toString().startsWith(u"150"_s);
+    };
     lines.setBeforeEdit(inUse);
     lines.setBeforeDelete(inUse);
     QSignalSpy refused(&lines, &ui::LineModel::refused);
@@ -383,8 +384,8 @@ TEST_F(LinesTest, CellsLockPerRowAndTheLockChangesAtRunTime)
     EXPECT_TRUE(lines.flags(lines.index(1, quantity)) & Qt::ItemIsEditable);
     ASSERT_TRUE(lines.setValue(u"HESKOD"_s, u"253.01"_s));
     EXPECT_TRUE(lines.flags(lines.index(0, quantity)) & Qt::ItemIsEditable);
-    EXPECT_FALSE(lines.setData(lines.index(1, lines.columnOf(u"HESKOD"_s)), u"150.9"_s)
-                 && lines.flags(lines.index(1, quantity)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(lines.setData(lines.index(1, lines.columnOf(u"HESKOD"_s)), u"150.9"_s) &&
+                 lines.flags(lines.index(1, quantity)) & Qt::ItemIsEditable);
 
     // A whole grid shown read-only (a concluded file).
     lines.setEditable(false);
@@ -398,10 +399,12 @@ TEST_F(LinesTest, ChangeHandlersCascadeAndCanBeSilenced)
     QStringList log;
     auto recalc = [&](ui::LineModel &l) {
         log.append(u"KDV"_s);
-        const core::Currency amount = core::Currency::fromDouble(l.value(u"MIKTAR"_s).toDouble())
-                                      * core::Currency::fromDouble(l.value(u"BFIYAT"_s).toDouble());
-        l.setValue(u"KDV"_s, (amount * core::Currency::fromDouble(l.value(u"KDVOR"_s).toDouble())
-                              / 100).roundedTo(2).toDouble());
+        const core::Currency amount = core::Currency::fromDouble(l.value(u"MIKTAR"_s).toDouble()) *
+                                      core::Currency::fromDouble(l.value(u"BFIYAT"_s).toDouble());
+        l.setValue(u"KDV"_s,
+                   (amount * core::Currency::fromDouble(l.value(u"KDVOR"_s).toDouble()) / 100)
+                       .roundedTo(2)
+                       .toDouble());
     };
     lines.setChangeHandler(u"MIKTAR"_s, recalc);
     lines.setChangeHandler(u"BFIYAT"_s, recalc);
@@ -440,8 +443,8 @@ TEST_F(LinesTest, LinesAppendedInALoopRunTheirCascadesAndTotalsDoNotMoveTheCurso
     ui::LineModel lines;
     openLines(lines, Buffering::Cached);
     lines.addCalculatedField(u"TUTAR"_s, [](const ui::GridRow &row) {
-        return (core::Currency::fromDouble(row.number(u"MIKTAR"_s))
-                * core::Currency::fromDouble(row.number(u"BFIYAT"_s)))
+        return (core::Currency::fromDouble(row.number(u"MIKTAR"_s)) *
+                core::Currency::fromDouble(row.number(u"BFIYAT"_s)))
             .toDouble();
     });
     lines.setChangeHandler(u"BFIYAT"_s, [](ui::LineModel &l) { l.setValue(u"KDVOR"_s, 18); });
@@ -489,9 +492,8 @@ TEST_F(LinesTest, LookupColumnShowsTheNameAndStoresTheCode)
     EXPECT_FALSE(lines.flags(lines.index(1, lines.columnOf(u"OLCADI"_s))) & Qt::ItemIsEditable);
 
     QStringList changed;
-    lines.setChangeHandler(u"OLCU"_s, [&](ui::LineModel &l) {
-        changed.append(l.value(u"OLCU"_s).toString());
-    });
+    lines.setChangeHandler(
+        u"OLCU"_s, [&](ui::LineModel &l) { changed.append(l.value(u"OLCU"_s).toString()); });
     ASSERT_TRUE(lines.setEditText(1, unit, u"Adet"_s));
     EXPECT_EQ(lines.value(1, u"OLCU"_s).toString(), u"AD"_s);
     EXPECT_EQ(lines.value(1, u"OLC"_s).toString(), u"Adet"_s);

@@ -100,11 +100,12 @@ TEST_F(GridQueryTest, CellsShowMasksCodeWordsAndDates)
     EXPECT_EQ(cell(1, u"DRM"_s), u"Son."_s);
     EXPECT_EQ(cell(6, u"DRM"_s), QString()) << "an unknown letter shows nothing";
     EXPECT_EQ(cell(0, u"TARIH"_s), u"02.01.2024"_s);
-    EXPECT_EQ(model.data(model.index(0, model.columnOf(u"AMOUNT"_s)), Qt::TextAlignmentRole)
-                  .toInt() & Qt::AlignRight,
-              Qt::AlignRight);
-    EXPECT_EQ(model.data(model.index(0, model.columnOf(u"NAME"_s)), Qt::TextAlignmentRole)
-                  .toInt() & Qt::AlignLeft,
+    EXPECT_EQ(
+        model.data(model.index(0, model.columnOf(u"AMOUNT"_s)), Qt::TextAlignmentRole).toInt() &
+            Qt::AlignRight,
+        Qt::AlignRight);
+    EXPECT_EQ(model.data(model.index(0, model.columnOf(u"NAME"_s)), Qt::TextAlignmentRole).toInt() &
+                  Qt::AlignLeft,
               Qt::AlignLeft);
     EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), u"Tutar"_s);
 

@@ -28,7 +28,8 @@ void createItems(screens_test::ScratchDb &db, int rows)
 
 void createDemoTables(screens_test::ScratchDb &db)
 {
-    db.ddl(QStringLiteral("CREATE TABLE GRUP (GKOD INTEGER NOT NULL PRIMARY KEY, GRUP VARCHAR(30))"));
+    db.ddl(
+        QStringLiteral("CREATE TABLE GRUP (GKOD INTEGER NOT NULL PRIMARY KEY, GRUP VARCHAR(30))"));
     db.ddl(QStringLiteral("CREATE TABLE STOK (SKOD VARCHAR(18) NOT NULL PRIMARY KEY, "
                           "STOKADI VARCHAR(40), GKOD INTEGER, TUR CHAR(1))"));
     db.ddl(QStringLiteral("CREATE TABLE HPLAN (HKOD VARCHAR(18) NOT NULL PRIMARY KEY, "
