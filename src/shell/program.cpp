@@ -2,6 +2,7 @@
 
 #include "shell/frmmenu.h"
 #include "shell/frmsplash.h"
+#include "shell/sectionscreens.h"
 #include "ui/style.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int runProgram(QApplication &app, const QStringList &arguments, const StartOptio
     menu.setSplash(splash.get());
     if (!menu.create())
         return 1;
-    attachScreens(menu);
+    const std::unique_ptr<SectionScreens> screens = attachScreens(menu);
     splash->repaint();
     splash.reset();
 

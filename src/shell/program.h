@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QApplication;
 
@@ -29,7 +30,12 @@ struct StartOptions
 // reports errors that no screen handled.
 int runProgram(QApplication &app, const QStringList &arguments, const StartOptions &options = {});
 
-// Attaches the screens of the other sections of the program to the main window's menu.
-void attachScreens(FrmMenu &menu);
+// The screens of the program's sections that the main menu opens, each made on first use and
+// kept until the program ends.
+class SectionScreens;
+
+// Attaches the screens of the program's sections to the main window's menu; the returned
+// object owns them and must outlive the main window's message loop.
+std::unique_ptr<SectionScreens> attachScreens(FrmMenu &menu);
 
 } // namespace shell

@@ -9,7 +9,10 @@
 #include "shell/frmsystem.h"
 #include "shell/program.h"
 #include "shell/programversion.h"
+#include "shell/sectionscreens.h"
 #include "shell/singleinstance.h"
+#include "shell/workstationsettings.h"
+#include "ui/screen.h"
 #include "ui/screenclock.h"
 #include "ui/style.h"
 
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QStyleFactory>
 
 namespace {
@@ -215,6 +219,67 @@ TEST_F(ShellTest, MenuItemsWithoutScreensStayVisibleAndDisabled)
     menu->menuAction(QStringLiteral("FRMBUTBUL"))->trigger();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(menu->versionAccepted()); // the re-activation ran after the screen closed
+}
+
+TEST_F(ShellTest, SectionScreensAreAttachedToTheMenu)
+{
+    auto menu = createMenu();
+    menu->activateMenu();
+    const auto screens = shell::attachScreens(*menu);
+    for (const char *name :
+         {"FRMGENTAN", "FRMMLZLST", "FRMCARLST", "FRMHESKOD", "FRMBIRLST", "FRMBUTBUL"})
+        EXPECT_TRUE(menu->menuAction(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char *name :
+         {"FRMONYLST", "FRMSIPLST", "FRMISTEKLST", "FRMTSNRLST", "FRMUSERSTAN", "FRMPASDEG"})
+        EXPECT_FALSE(menu->menuAction(QString::fromLatin1(name))->isEnabled()) << name;
+
+    m_modal->expect(QStringLiteral("FRMBUTBUL"), [](QDialog &dialog) {
+        EXPECT_EQ(static_cast<ui::Screen &>(dialog).Tag, 0); // definitions mode
+        return int(QDialog::Rejected);
+    });
+    menu->menuAction(QStringLiteral("FRMBUTBUL"))->trigger();
+    m_modal->expect(QStringLiteral("FRMMLZLST"), [](QDialog &) { return int(QDialog::Rejected); });
+    menu->menuAction(QStringLiteral("FRMMLZLST"))->trigger();
+    m_modal->expect(QStringLiteral("FRMGENTAN"), [](QDialog &) { return int(QDialog::Rejected); });
+    menu->menuAction(QStringLiteral("FRMGENTAN"))->trigger();
+    EXPECT_EQ(m_modal->opened(),
+              (QStringList{QStringLiteral("FRMBUTBUL"), QStringLiteral("FRMMLZLST"),
+                           QStringLiteral("FRMGENTAN")}));
+    EXPECT_EQ(menu->LBLYIL->text(), u"2025");
+    EXPECT_FALSE(menu->programEnded());
+}
+
+TEST_F(ShellTest, HiddenShortcutsOpenTheConnectionSettingsAndTheAboutWindow)
+{
+    auto menu = createMenu();
+    menu->activateMenu();
+    QAction *system = menu->findChild<QAction *>(QStringLiteral("SYSTEM"));
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_modal->expect(QStringLiteral("FRMSYSTEM"), [](QDialog &dialog) {
+        EXPECT_EQ(static_cast<ui::Screen &>(dialog).Tag, 2);
+        static_cast<ui::Screen &>(dialog).Tag = 0;
+        return int(QDialog::Rejected);
+    });
+    system->trigger();
+    m_modal->expect(QStringLiteral("FRMABOUT"), [](QDialog &) { return int(QDialog::Rejected); });
+    Q_EMIT menu->Image1->clicked();
+    EXPECT_EQ(m_modal->opened(),
+              (QStringList{QStringLiteral("FRMSYSTEM"), QStringLiteral("FRMABOUT")}));
+    EXPECT_TRUE(m_dm.isOpen());
+    EXPECT_TRUE(menu->versionAccepted());
+}
+
+TEST_F(ShellTest, FirstStartWithoutSettingsStoresTheDefaults)
+{
+    shell::openWorkstationSettings()->clear();
+    auto menu = createMenu({}, QDate(2031, 5, 2));
+    EXPECT_EQ(setting(QStringLiteral("YIL")), u"2031");
+    EXPECT_EQ(setting(QStringLiteral("SRV")), u"");
+    EXPECT_EQ(setting(QStringLiteral("YOL")), shell::defaultDatabaseFolder());
+    EXPECT_EQ(setting(QStringLiteral("USR")), u"TAVO");
+    EXPECT_EQ(menu->LUSR->text(), u"TAVO");
+    EXPECT_TRUE(menu->connectionFailed()); // no TSNR2031.GDB in the current folder's DATA
 }
 
 TEST_F(ShellTest, UserItemsDoNothingWithoutLogin)
