@@ -70,13 +70,16 @@ void LineModel::setSql(const QString &sql)
     m_sql = sql;
 }
 
-void LineModel::setMaster(const QVariantMap &values)
+bool LineModel::setMaster(const QVariantMap &values)
 {
+    if (m_open && !finishPending())
+        return false; // the typed line is not lost: it stays in edit
     m_master.clear();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         m_master.insert(it.key().toUpper(), it.value());
     if (m_open)
         open();
+    return true;
 }
 
 QString LineModel::selectSql() const

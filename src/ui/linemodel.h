@@ -65,8 +65,11 @@ public:
     // master's fields ("SELECT * FROM T WHERE KAYNO=:KAYNO"). Its parameters are the master's.
     void setSql(const QString &sql);
     // Master-detail: the master's key fields and values. They are the query's parameters and
-    // every new line takes them. Reads the lines again when the model is open.
-    void setMaster(const QVariantMap &values);
+    // every new line takes them. When the model is open, the line being edited is finished
+    // first (posted, or dropped when untouched) and the lines are read again; false, with the
+    // old master kept, when that line refused to be posted. Cached changes not yet applied
+    // must be applied before: they are not carried to another master.
+    bool setMaster(const QVariantMap &values);
     QVariantMap master() const { return m_master; }
     void setBuffering(Buffering buffering) { m_buffering = buffering; }
     Buffering buffering() const { return m_buffering; }

@@ -552,9 +552,22 @@ TEST_F(LinesTest, MasterDetailByAPairOfKeys)
                   .toInt(),
               1);
 
-    offers.setMaster({{u"KAYNO"_s, 2}, {u"FKOD"_s, 7}});
+    // Moving to another master writes the offer being typed first.
+    ASSERT_TRUE(offers.setValue(u"TEKLIF"_s, 26));
+    ASSERT_TRUE(offers.setMaster({{u"KAYNO"_s, 2}, {u"FKOD"_s, 7}}));
     ASSERT_EQ(offers.rowCount(), 1);
     EXPECT_EQ(offers.value(0, u"TEKLIF"_s).toDouble(), 30.0);
+    EXPECT_EQ(db::scalar(db.transaction(),
+                         u"SELECT TEKLIF FROM OFFERS WHERE KAYNO=1 AND FKOD=8 AND HARNO=2"_s)
+                  .toDouble(),
+              26.0);
+
+    // A line that refuses to be posted keeps the master and stays in edit.
+    offers.setBeforePost([](ui::LineModel &) { return false; });
+    ASSERT_TRUE(offers.setValue(u"TEKLIF"_s, 31));
+    EXPECT_FALSE(offers.setMaster({{u"KAYNO"_s, 1}, {u"FKOD"_s, 7}}));
+    EXPECT_EQ(offers.master().value(u"KAYNO"_s).toInt(), 2);
+    EXPECT_TRUE(offers.isEditing());
 }
 
 TEST_F(LinesTest, EditorsOutsideTheGridReadAndWriteTheCurrentLine)
