@@ -8,6 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    // Offscreen unless told otherwise, also when the tests are only listed (test discovery).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     // Settings go to a private folder of this run, never to the user's own settings.
     QString tmp = qEnvironmentVariable("KORVELIKA_TEST_TMP");
