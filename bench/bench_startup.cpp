@@ -8,8 +8,9 @@
 // QProcess::start() to that line, and the child then ends on its own (not measured).
 //
 // Each iteration starts the bare program and then the program, one after the other, so that
-// both see the same machine load; the counter "ratio" is program time / bare time (the target is
-// under 1.5). The yearly database is made once per run in a temporary folder.
+// both see the same machine load; the counter "ratio" is the program's median time / the bare
+// program's median time (the target is under 1.5), "ratio_fastest" the same for the fastest
+// start of each. The yearly database is made once per run in a temporary folder.
 
 #include "data/yeardatabase.h"
 #include "db/database.h"
@@ -28,8 +29,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -123,28 +126,39 @@ double timeChild(const QStringList &arguments)
     return output.contains("READY\n") ? seconds : -1.0;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 void BM_Startup(benchmark::State &state)
 {
     Workstation &ws = workstation();
-    double bareTotal = 0;
-    double programTotal = 0;
+    std::vector<double> bare;
+    std::vector<double> program;
     for (auto _ : state) {
-        const double bare = timeChild({QStringLiteral("--bare-child"), ws.databasePath()});
-        const double program = timeChild({QStringLiteral("--program-child"), ws.folder()});
-        if (bare < 0 || program < 0) {
+        const double b = timeChild({QStringLiteral("--bare-child"), ws.databasePath()});
+        const double p = timeChild({QStringLiteral("--program-child"), ws.folder()});
+        if (b < 0 || p < 0) {
             state.SkipWithError("a child did not start");
             return;
         }
-        bareTotal += bare;
-        programTotal += program;
-        state.SetIterationTime(program);
+        bare.push_back(b);
+        program.push_back(p);
+        state.SetIterationTime(p);
     }
-    state.counters["bare_ms"] = benchmark::Counter(bareTotal * 1000 / double(state.iterations()));
-    state.counters["program_ms"] =
-        benchmark::Counter(programTotal * 1000 / double(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(programTotal / bareTotal);
+    // Starting processes is at the mercy of the machine's load: the medians and the fastest
+    // starts say more than the means.
+    state.counters["bare_ms"] = benchmark::Counter(median(bare) * 1000);
+    state.counters["program_ms"] = benchmark::Counter(median(program) * 1000);
+    state.counters["ratio"] = benchmark::Counter(median(program) / median(bare));
+    state.counters["ratio_fastest"] =
+        benchmark::Counter(*std::min_element(program.begin(), program.end()) /
+                           *std::min_element(bare.begin(), bare.end()));
 }
-BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

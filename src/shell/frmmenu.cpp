@@ -9,6 +9,7 @@
 #include "db/transaction.h"
 #include "shell/application.h"
 #include "shell/clickablelabel.h"
+#include "shell/connectionprefetch.h"
 #include "shell/errortext.h"
 #include "shell/frmabout.h"
 #include "shell/frmpsswd.h"
@@ -22,7 +23,6 @@
 #include "shell/updater.h"
 #include "shell/userrights.h"
 #include "shell/verkont.h"
-#include "shell/versioncheck.h"
 #include "shell/workstationsettings.h"
 #include "ui/functionkeys.h"
 #include "ui/messages.h"
@@ -71,7 +71,8 @@ bool isFourDigits(const QString &text)
 
 FrmMenu::FrmMenu(Options options, FrmSplash *splash, QWidget *parent)
     : QMainWindow(parent), m_options(std::move(options)), m_splash(splash),
-      m_instance(m_options.lockFolder)
+      m_ownInstance(m_options.lockFolder),
+      m_instance(m_options.instance ? m_options.instance : &m_ownInstance)
 {
     setObjectName(QStringLiteral("FRMMENU"));
     setWindowTitle(QStringLiteral("KORVELIKA"));
@@ -79,16 +80,7 @@ FrmMenu::FrmMenu(Options options, FrmSplash *splash, QWidget *parent)
     buildMenu();
 }
 
-FrmMenu::~FrmMenu()
-{
-    // A connection attempt still running must not outlive the window that waits for it.
-    if (m_prefetch.valid()) {
-        try {
-            m_prefetch.get();
-        } catch (const std::exception &) {
-        }
-    }
-}
+FrmMenu::~FrmMenu() = default;
 
 // ---------------------------------------------------------------------------------------------
 // Window
@@ -258,33 +250,15 @@ void FrmMenu::setScreenOpener(const QString &screenName, ScreenOpener opener)
 
 bool FrmMenu::acquireInstance()
 {
-    if (m_instance.tryAcquire())
+    if (m_instance->tryAcquire())
         return true;
     ui::messages().warning(SingleInstance::alreadyRunningMessage());
     return false;
 }
 
-void FrmMenu::prefetchConnection()
+void FrmMenu::setConnectionPrefetch(std::unique_ptr<ConnectionPrefetch> prefetch)
 {
-    if (m_prefetch.valid() || data::dm().isOpen())
-        return;
-    const auto store = openWorkstationSettings();
-    const WorkstationSettings s =
-        peekWorkstationSettings(*store, defaultDatabaseFolder(), m_options.today());
-    m_prefetchParams = data::connectionParams({s.SRV, s.YOL, s.YIL}, databasePassword());
-    data::DM *dm = &data::dm();
-    m_prefetch = std::async(std::launch::async, [dm, params = m_prefetchParams] {
-        dm->open(params);
-        // The first statements of a connection load the tables' descriptions and the character
-        // set: done here too, the main window's own reads then find them loaded. Their errors
-        // are left to those reads.
-        try {
-            core::Ayar scratch;
-            shell::TANIMOKU(dm->IBTransaction1(), scratch);
-            readDatabaseVersion(dm->IBTransaction1());
-        } catch (const db::DbError &) {
-        }
-    });
+    m_prefetch = std::move(prefetch);
 }
 
 bool FrmMenu::create()
@@ -337,25 +311,10 @@ void FrmMenu::IBASEAC()
     m_connectionLines = data::connectionParameterLines(location, password);
     const db::ConnectionParams params = data::connectionParams(location, password);
     try {
-        if (m_prefetch.valid()) {
-            // The attach started at the beginning of the program: taken over when it is the
-            // same database, otherwise let it finish before the data module is opened again.
-            std::future<void> prefetch = std::move(m_prefetch);
-            const bool same = m_prefetchParams.database == params.database &&
-                              m_prefetchParams.user == params.user &&
-                              m_prefetchParams.password == params.password;
-            if (same) {
-                prefetch.get();
-            } else {
-                try {
-                    prefetch.get();
-                } catch (const db::DbError &) {
-                }
-                data::dm().open(params);
-            }
-        } else {
+        // The attempt started with the program is taken over when it is the same database.
+        const std::unique_ptr<ConnectionPrefetch> prefetch = std::move(m_prefetch);
+        if (!prefetch || !prefetch->takeOver(params))
             data::dm().open(params);
-        }
     } catch (const db::DbError &) {
         m_connectionFailed = true;
     }

@@ -6,11 +6,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "db/database.h"
-
 #include <functional>
-#include <future>
 #include <map>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -24,6 +22,7 @@ class ScreenClock;
 namespace shell {
 
 class ClickableLabel;
+class ConnectionPrefetch;
 class FrmAbout;
 class FrmPsswd;
 class FrmSplash;
@@ -55,6 +54,8 @@ public:
     {
         QStringList arguments; // command line after the program name: user, password
         QString lockFolder;    // folder of the single-instance lock (the temporary folder)
+        // The program's lock when the start has taken it already (else the window's own).
+        SingleInstance *instance = nullptr;
         std::function<QDate()> today = [] { return QDate::currentDate(); };
     };
 
@@ -65,16 +66,12 @@ public:
     // the process must end at once. The creation step makes it first; the start of the program
     // makes it earlier, before anything is shown.
     bool acquireInstance();
-    // Starts attaching the yearly database that the workstation settings name on a thread of its
-    // own, so that the start of the program does not wait for the database engine while it
-    // builds and shows its windows. IBASEAC takes the connection over when it asks for the same
-    // database, and otherwise waits for the attempt and opens its own.
-    void prefetchConnection();
+    // A connection attempt started before the window was made (see ConnectionPrefetch), which
+    // IBASEAC takes over when it asks for the same database.
+    void setConnectionPrefetch(std::unique_ptr<ConnectionPrefetch> prefetch);
     // The creation step: the single-instance test, the splash's version line and IBASEAC.
     // False when another copy runs (its message has been shown): the process must end at once.
     bool create();
-    // The splash whose version line the creation step sets.
-    void setSplash(FrmSplash *splash) { m_splash = splash; }
 
     // IBASEAC: reads the workstation settings, applies window state and style, fills the style
     // list, (re)opens the yearly database and reads the institution settings.
@@ -158,15 +155,15 @@ private:
 
     Options m_options;
     FrmSplash *m_splash = nullptr;
-    SingleInstance m_instance;
+    SingleInstance m_ownInstance;
+    SingleInstance *m_instance;
     bool m_connectionFailed = false;
     bool m_versionAccepted = false;
     bool m_activating = false;
     bool m_ended = false;
     QString m_nextYear;
     QStringList m_connectionLines;
-    std::future<void> m_prefetch;
-    db::ConnectionParams m_prefetchParams;
+    std::unique_ptr<ConnectionPrefetch> m_prefetch;
     std::map<QString, MenuItem> m_items;
 
     // Children of the main window: they live as long as it does.

@@ -1,0 +1,54 @@
+#include "shell/connectionprefetch.h"
+
+#include "core/state.h"
+#include "data/dm.h"
+#include "db/dberror.h"
+#include "shell/institutionsettings.h"
+#include "shell/versioncheck.h"
+
+namespace shell {
+
+ConnectionPrefetch::ConnectionPrefetch(data::DM &dm, db::ConnectionParams params)
+    : m_params(std::move(params))
+{
+    m_attempt = std::async(std::launch::async, [&dm, params = m_params] {
+        dm.open(params);
+        // Errors of these reads are left to the main window's own reads.
+        try {
+            core::Ayar scratch;
+            TANIMOKU(dm.IBTransaction1(), scratch);
+            readDatabaseVersion(dm.IBTransaction1());
+        } catch (const db::DbError &) {
+        }
+    });
+}
+
+ConnectionPrefetch::~ConnectionPrefetch()
+{
+    if (!m_attempt.valid())
+        return;
+    try {
+        m_attempt.get();
+    } catch (const std::exception &) {
+    }
+}
+
+bool ConnectionPrefetch::takeOver(const db::ConnectionParams &params)
+{
+    if (!m_attempt.valid())
+        return false;
+    std::future<void> attempt = std::move(m_attempt);
+    const bool same = m_params.database == params.database && m_params.user == params.user &&
+                      m_params.password == params.password && m_params.charset == params.charset;
+    if (same) {
+        attempt.get(); // a failure is the connection's failure
+        return true;
+    }
+    try {
+        attempt.get();
+    } catch (const std::exception &) {
+    }
+    return false;
+}
+
+} // namespace shell
