@@ -435,15 +435,15 @@ bool FrmMenu::login()
     FrmPsswd &dialog = frmPsswd();
     dialog.userName = LUSR->text();
     ui::modal().run(dialog);
-    if (dialog.loginResult == FrmPsswd::Exit) {
+    // "Çıkış", or the fourth press after three failures; nobody works without a login.
+    if (dialog.loginResult != FrmPsswd::LoggedIn) {
         endProgram();
         return false;
     }
     ayar.HNO = dialog.user.HNO;
     ayar.USR = dialog.Edit1->text();
     LUSR->setText(dialog.Edit1->text());
-    if (dialog.loginResult == FrmPsswd::LoggedIn)
-        LUSRACK->setText(dialog.user.ACIK);
+    LUSRACK->setText(dialog.user.ACIK);
     return true;
 }
 
