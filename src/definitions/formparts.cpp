@@ -11,29 +11,29 @@ namespace definitions {
 
 ui::FieldSpec textField(const QString &field, const QString &caption)
 {
-    ui::FieldSpec spec;
-    spec.field = field;
-    spec.caption = caption;
-    return spec;
+    ui::FieldSpec fieldSpec;
+    fieldSpec.field = field;
+    fieldSpec.caption = caption;
+    return fieldSpec;
 }
 
 ui::FieldSpec lookupField(const QString &field, const QString &caption, const QString &sql,
                           const QString &key, const QString &list)
 {
-    ui::FieldSpec spec = textField(field, caption);
-    spec.kind = ui::FieldSpec::Kind::Lookup;
-    spec.lookupSql = sql;
-    spec.lookupKey = key;
-    spec.lookupList = list;
-    return spec;
+    ui::FieldSpec fieldSpec = textField(field, caption);
+    fieldSpec.kind = ui::FieldSpec::Kind::Lookup;
+    fieldSpec.lookupSql = sql;
+    fieldSpec.lookupKey = key;
+    fieldSpec.lookupList = list;
+    return fieldSpec;
 }
 
 ui::FieldSpec codeField(const QString &field, const QString &caption, const QString &column)
 {
-    ui::FieldSpec spec = textField(field, caption);
-    spec.kind = ui::FieldSpec::Kind::Code;
-    spec.codeColumn = column;
-    return spec;
+    ui::FieldSpec fieldSpec = textField(field, caption);
+    fieldSpec.kind = ui::FieldSpec::Kind::Code;
+    fieldSpec.codeColumn = column;
+    return fieldSpec;
 }
 
 QWidget *buildPairs(ui::FormBuilder &builder, QWidget *parent, const QString &headingText,

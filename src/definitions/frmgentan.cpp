@@ -25,18 +25,18 @@ namespace {
 
 ui::FieldSpec numberField(const QString &field, const QString &caption)
 {
-    ui::FieldSpec spec = textField(field, caption);
-    spec.kind = ui::FieldSpec::Kind::Number;
-    spec.displayMask = QStringLiteral("#,0.00");
-    spec.editMask = QStringLiteral("0.00");
-    return spec;
+    ui::FieldSpec fieldSpec = textField(field, caption);
+    fieldSpec.kind = ui::FieldSpec::Kind::Number;
+    fieldSpec.displayMask = QStringLiteral("#,0.00");
+    fieldSpec.editMask = QStringLiteral("0.00");
+    return fieldSpec;
 }
 
 ui::FieldSpec memoField(const QString &field, const QString &caption)
 {
-    ui::FieldSpec spec = textField(field, caption);
-    spec.kind = ui::FieldSpec::Kind::Memo;
-    return spec;
+    ui::FieldSpec fieldSpec = textField(field, caption);
+    fieldSpec.kind = ui::FieldSpec::Kind::Memo;
+    return fieldSpec;
 }
 
 QWidget *page(QTabWidget *pages, const QString &title, const QString &headingText)

@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    QWidget *makeEditor(const FieldSpec &spec, QWidget *parent);
+    QWidget *makeEditor(const FieldSpec &fieldSpec, QWidget *parent);
 
     RecordSource *m_source;
     db::Transaction *m_lookupTransaction;
