@@ -2,58 +2,18 @@
 
 #include "core/format.h"
 #include "db/query.h"
+#include "ui/tablecolumns.h"
 
 namespace definitions {
-
-namespace {
-
-// RDB$FIELD_TYPE values that need converting from an editor's text.
-constexpr int kSmallInt = 7;
-constexpr int kInteger = 8;
-constexpr int kFloat = 10;
-constexpr int kChar = 14;
-constexpr int kBigInt = 16;
-constexpr int kDouble = 27;
-constexpr int kVarchar = 37;
-constexpr int kBlob = 261;
-
-bool isNull(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-bool same(const QVariant &a, const QVariant &b)
-{
-    if (isNull(a) || isNull(b))
-        return isNull(a) == isNull(b);
-    return a == b;
-}
-
-} // namespace
 
 SingleRowRecord::SingleRowRecord(db::Transaction &transaction, const QString &table,
                                  QObject *parent)
     : ui::RecordSource(parent), m_transaction(transaction), m_table(table.toUpper())
 {
-    db::Query query(m_transaction,
-                    QStringLiteral("SELECT RF.RDB$FIELD_NAME NAME, F.RDB$FIELD_TYPE FTYPE, "
-                                   "F.RDB$FIELD_SUB_TYPE SUBTYPE, F.RDB$CHARACTER_LENGTH CLEN "
-                                   "FROM RDB$RELATION_FIELDS RF "
-                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                   "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL "
-                                   "ORDER BY RF.RDB$FIELD_POSITION"));
-    query.bind(QStringLiteral("T"), m_table);
-    for (query.open(); !query.eof(); query.next()) {
-        Column c;
-        c.name = query.field(QStringLiteral("NAME")).toString().trimmed();
-        c.type = query.field(QStringLiteral("FTYPE")).toInt();
-        c.subType = query.field(QStringLiteral("SUBTYPE")).toInt();
-        c.length = query.field(QStringLiteral("CLEN")).toInt();
+    for (const Column &c : ui::describeTable(m_transaction, m_table)) {
         m_index.insert(c.name, int(m_columns.size()));
         m_columns.append(c);
     }
-    if (m_columns.isEmpty())
-        throw ui::RecordError(QStringLiteral("%1 tablosu veritabanında bulunamadı.").arg(m_table));
 }
 
 bool SingleRowRecord::load()
@@ -109,7 +69,7 @@ void SingleRowRecord::post()
     QVariantList values;
     for (const Column &c : m_columns) {
         const QVariant v = m_values.value(c.name);
-        if (same(v, m_stored.value(c.name)))
+        if (ui::sameValue(v, m_stored.value(c.name)))
             continue;
         assignments.append(QStringLiteral("%1 = :P%2").arg(c.name).arg(values.size()));
         values.append(v);
@@ -139,7 +99,7 @@ void SingleRowRecord::cancel()
 int SingleRowRecord::maxLength(const QString &field) const
 {
     const Column *c = column(field);
-    if (!c || (c->type != kChar && c->type != kVarchar))
+    if (!c || (c->type != ui::TableColumn::Char && c->type != ui::TableColumn::Varchar))
         return 0;
     return c->length;
 }
@@ -152,12 +112,12 @@ const SingleRowRecord::Column *SingleRowRecord::column(const QString &field) con
 
 QVariant SingleRowRecord::convert(const Column &c, const QVariant &value) const
 {
-    if (isNull(value))
+    if (ui::isNullValue(value))
         return {};
     const bool isText = value.typeId() == QMetaType::QString;
     switch (c.type) {
-    case kChar:
-    case kVarchar: {
+    case ui::TableColumn::Char:
+    case ui::TableColumn::Varchar: {
         const QString s = value.toString();
         if (c.length > 0 && s.size() > c.length)
             throw ui::RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
@@ -165,13 +125,13 @@ QVariant SingleRowRecord::convert(const Column &c, const QVariant &value) const
                                       .arg(c.length));
         return s;
     }
-    case kBlob:
+    case ui::TableColumn::Blob:
         return c.subType == 1 ? QVariant(value.toString()) : QVariant(value.toByteArray());
-    case kSmallInt:
-    case kInteger:
-    case kBigInt:
-    case kFloat:
-    case kDouble: {
+    case ui::TableColumn::SmallInt:
+    case ui::TableColumn::Integer:
+    case ui::TableColumn::BigInt:
+    case ui::TableColumn::Float:
+    case ui::TableColumn::Double: {
         double number = 0;
         if (isText) {
             if (value.toString().trimmed().isEmpty())
@@ -184,7 +144,7 @@ QVariant SingleRowRecord::convert(const Column &c, const QVariant &value) const
         } else {
             number = value.toDouble();
         }
-        if (c.type == kFloat || c.type == kDouble)
+        if (c.type == ui::TableColumn::Float || c.type == ui::TableColumn::Double)
             return number;
         if (number != qint64(number))
             throw ui::RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(c.name));
@@ -205,7 +165,7 @@ bool SingleRowRecord::writeValue(const QString &field, const QVariant &value, bo
         return false; // nothing to write into: the row comes with the database
     const QVariant converted = convert(*c, value);
     edit();
-    if (same(m_values.value(c->name), converted))
+    if (ui::sameValue(m_values.value(c->name), converted))
         return true;
     m_values.insert(c->name, converted);
     Q_EMIT fieldChanged(c->name);

@@ -42,13 +42,7 @@ protected:
     bool writeValue(const QString &field, const QVariant &value, bool validate) override;
 
 private:
-    struct Column
-    {
-        QString name;
-        int type = 0;
-        int subType = 0;
-        int length = 0;
-    };
+    using Column = ui::TableColumn;
     const Column *column(const QString &field) const;
     QVariant convert(const Column &column, const QVariant &value) const;
 

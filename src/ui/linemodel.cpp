@@ -8,6 +8,7 @@
 #include "ui/gridlookup.h"
 #include "ui/gridrowsource.h"
 #include "ui/recordsource.h"
+#include "ui/tablecolumns.h"
 
 #include <algorithm>
 
@@ -15,33 +16,10 @@ namespace ui {
 
 namespace {
 
-// RDB$FIELD_TYPE values.
-constexpr int kSmallInt = 7;
-constexpr int kInteger = 8;
-constexpr int kFloat = 10;
-constexpr int kDate = 12;
-constexpr int kChar = 14;
-constexpr int kBigInt = 16;
-constexpr int kDouble = 27;
-constexpr int kTimestamp = 35;
-constexpr int kVarchar = 37;
-
-bool isNull(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (isNull(a) || isNull(b))
-        return isNull(a) == isNull(b);
-    return a == b;
-}
-
 // Text, empty text and NULL count as empty.
 bool isEmptyValue(const QVariant &value)
 {
-    return isNull(value) || value.toString().trimmed().isEmpty();
+    return isNullValue(value) || value.toString().trimmed().isEmpty();
 }
 
 } // namespace
@@ -99,23 +77,8 @@ void LineModel::describeTable()
 {
     if (!m_tableColumns.isEmpty())
         return;
-    db::Query query(
-        *m_transaction,
-        QStringLiteral("SELECT RF.RDB$FIELD_NAME NAME, F.RDB$FIELD_TYPE FTYPE, "
-                       "F.RDB$FIELD_SCALE FSCALE, F.RDB$CHARACTER_LENGTH CLEN "
-                       "FROM RDB$RELATION_FIELDS RF "
-                       "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                       "WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$COMPUTED_BLR IS NULL"));
-    query.bind(QStringLiteral("T"), m_table);
-    for (query.open(); !query.eof(); query.next()) {
-        TableColumn column;
-        column.type = query.field(1).toInt();
-        column.scale = query.field(2).toInt();
-        column.length = query.field(3).toInt();
-        m_tableColumns.insert(query.field(0).toString().trimmed().toUpper(), column);
-    }
-    if (m_tableColumns.isEmpty())
-        throw RecordError(QStringLiteral("%1 tablosu veritabanında bulunamadı.").arg(m_table));
+    for (const TableColumn &column : ui::describeTable(*m_transaction, m_table))
+        m_tableColumns.insert(column.name, column);
 }
 
 void LineModel::open()
@@ -184,7 +147,7 @@ QVariant LineModel::storedValue(int row, int fieldIndex) const
     return fieldIndex >= 0 && fieldIndex < values.size() ? values[fieldIndex] : QVariant();
 }
 
-const LineModel::TableColumn *LineModel::tableColumn(int fieldIndex) const
+const TableColumn *LineModel::tableColumn(int fieldIndex) const
 {
     if (fieldIndex < 0 || fieldIndex >= storedFields().size())
         return nullptr;
@@ -203,18 +166,18 @@ ColumnType LineModel::storedFieldType(int fieldIndex) const
     if (!column)
         return ColumnType::Auto;
     switch (column->type) {
-    case kSmallInt:
-    case kInteger:
-    case kBigInt:
+    case TableColumn::SmallInt:
+    case TableColumn::Integer:
+    case TableColumn::BigInt:
         return column->scale == 0 ? ColumnType::Integer : ColumnType::Number;
-    case kFloat:
-    case kDouble:
+    case TableColumn::Float:
+    case TableColumn::Double:
         return ColumnType::Number;
-    case kDate:
-    case kTimestamp:
+    case TableColumn::Date:
+    case TableColumn::Timestamp:
         return ColumnType::Date;
-    case kChar:
-    case kVarchar:
+    case TableColumn::Char:
+    case TableColumn::Varchar:
         return ColumnType::Text;
     default:
         return ColumnType::Auto;
@@ -233,12 +196,12 @@ int LineModel::maxLength(const QString &field) const
     if (ref.kind != FieldRef::Stored)
         return 0;
     const TableColumn *column = tableColumn(ref.index);
-    return column && (column->type == kChar || column->type == kVarchar) ? column->length : 0;
+    return column && (column->type == TableColumn::Char || column->type == TableColumn::Varchar) ? column->length : 0;
 }
 
 QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
 {
-    if (isNull(value))
+    if (isNullValue(value))
         return {};
     const TableColumn *column = tableColumn(fieldIndex);
     if (!column)
@@ -246,8 +209,8 @@ QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
     const QString name = storedFields()[fieldIndex];
     const bool isText = value.typeId() == QMetaType::QString;
     switch (column->type) {
-    case kChar:
-    case kVarchar: {
+    case TableColumn::Char:
+    case TableColumn::Varchar: {
         const QString text = value.toString();
         if (text.isEmpty())
             return {};
@@ -257,8 +220,8 @@ QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
                                   .arg(column->length));
         return text;
     }
-    case kDate:
-    case kTimestamp: {
+    case TableColumn::Date:
+    case TableColumn::Timestamp: {
         QDate date;
         if (isText) {
             const QString text = value.toString();
@@ -271,13 +234,13 @@ QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
         } else {
             date = value.toDate();
         }
-        return column->type == kDate ? QVariant(date) : QVariant(QDateTime(date, QTime()));
+        return column->type == TableColumn::Date ? QVariant(date) : QVariant(QDateTime(date, QTime()));
     }
-    case kSmallInt:
-    case kInteger:
-    case kBigInt:
-    case kFloat:
-    case kDouble: {
+    case TableColumn::SmallInt:
+    case TableColumn::Integer:
+    case TableColumn::BigInt:
+    case TableColumn::Float:
+    case TableColumn::Double: {
         double number = 0;
         if (isText) {
             const QString text = value.toString();
@@ -294,7 +257,7 @@ QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
                 throw RecordError(
                     QStringLiteral("'%1' geçerli bir sayı değil.").arg(value.toString()));
         }
-        const bool whole = column->scale == 0 && column->type != kFloat && column->type != kDouble;
+        const bool whole = column->scale == 0 && column->type != TableColumn::Float && column->type != TableColumn::Double;
         if (whole) {
             if (number != double(qint64(number)))
                 throw RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(name));
@@ -697,7 +660,7 @@ void LineModel::writeLine(Line &line)
     const QStringList &fields = storedFields();
     if (line.status == Line::Inserted) {
         for (int i = 0; i < fields.size(); ++i) {
-            if (!isWritable(i) || isNull(line.values[i]))
+            if (!isWritable(i) || isNullValue(line.values[i]))
                 continue; // left out, so the column's default applies
             names.append(fields[i]);
             params.append(QStringLiteral(":V_") + fields[i]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tablecolumns.h"
+
 #include "ui/gridmodel.h"
 
 #include <QHash>
@@ -173,12 +175,6 @@ private:
     {
         QVariantList original;
         qint64 sequence = 0;
-    };
-    struct TableColumn
-    {
-        int type = 0; // RDB$FIELD_TYPE
-        int scale = 0;
-        int length = 0; // characters of a text column
     };
 
     void describeTable();

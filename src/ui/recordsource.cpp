@@ -1,40 +1,13 @@
 #include "ui/recordsource.h"
 
+#include "ui/tablecolumns.h"
+
 #include "core/dates.h"
 #include "core/format.h"
 #include "db/query.h"
 #include "db/transaction.h"
 
 namespace ui {
-
-namespace {
-
-// RDB$FIELD_TYPE values.
-constexpr int kSmallInt = 7;
-constexpr int kInteger = 8;
-constexpr int kFloat = 10;
-constexpr int kDate = 12;
-constexpr int kTime = 13;
-constexpr int kChar = 14;
-constexpr int kBigInt = 16;
-constexpr int kDouble = 27;
-constexpr int kTimestamp = 35;
-constexpr int kVarchar = 37;
-constexpr int kBlob = 261;
-
-bool isNullValue(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
-
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (isNullValue(a) || isNullValue(b))
-        return isNullValue(a) == isNullValue(b);
-    return a == b;
-}
-
-} // namespace
 
 RecordSource::RecordSource(QObject *parent) : QObject(parent) {}
 
@@ -81,32 +54,10 @@ void TableRecord::setTransaction(db::Transaction &transaction)
 
 void TableRecord::describeTable()
 {
-    db::Query query(*m_transaction,
-                    QStringLiteral("SELECT RF.RDB$FIELD_NAME NAME, F.RDB$FIELD_TYPE FTYPE, "
-                                   "F.RDB$FIELD_SUB_TYPE SUBTYPE, F.RDB$FIELD_SCALE FSCALE, "
-                                   "F.RDB$CHARACTER_LENGTH CLEN, "
-                                   "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) NOTNULL, "
-                                   "IIF(F.RDB$COMPUTED_BLR IS NULL, 0, 1) COMPUTED "
-                                   "FROM RDB$RELATION_FIELDS RF "
-                                   "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                                   "WHERE RF.RDB$RELATION_NAME = :T "
-                                   "ORDER BY RF.RDB$FIELD_POSITION"));
-    query.bind(QStringLiteral("T"), m_table);
-    for (query.open(); !query.eof(); query.next()) {
-        if (query.field(QStringLiteral("COMPUTED")).toInt() != 0)
-            continue; // computed by the database: never written, read through reload()
-        Column column;
-        column.name = query.field(QStringLiteral("NAME")).toString().trimmed();
-        column.type = query.field(QStringLiteral("FTYPE")).toInt();
-        column.subType = query.field(QStringLiteral("SUBTYPE")).toInt();
-        column.scale = query.field(QStringLiteral("FSCALE")).toInt();
-        column.length = query.field(QStringLiteral("CLEN")).toInt();
-        column.notNull = query.field(QStringLiteral("NOTNULL")).toInt() != 0;
+    for (const TableColumn &column : ui::describeTable(*m_transaction, m_table)) {
         m_columnIndex.insert(column.name, int(m_columns.size()));
         m_columns.append(column);
     }
-    if (m_columns.isEmpty())
-        throw RecordError(QStringLiteral("%1 tablosu veritabanında bulunamadı.").arg(m_table));
 }
 
 const TableRecord::Column *TableRecord::column(const QString &field) const
@@ -133,7 +84,7 @@ QVariant TableRecord::value(const QString &field) const
 int TableRecord::maxLength(const QString &field) const
 {
     const Column *c = column(field);
-    if (!c || (c->type != kChar && c->type != kVarchar))
+    if (!c || (c->type != TableColumn::Char && c->type != TableColumn::Varchar))
         return 0;
     return c->length;
 }
@@ -296,8 +247,8 @@ QVariant TableRecord::convert(const Column &column, const QVariant &value) const
     const bool isText = value.typeId() == QMetaType::QString;
     const QString text = isText ? value.toString() : QString();
     switch (column.type) {
-    case kChar:
-    case kVarchar: {
+    case TableColumn::Char:
+    case TableColumn::Varchar: {
         const QString s = value.toString();
         if (column.length > 0 && s.size() > column.length)
             throw RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
@@ -305,29 +256,29 @@ QVariant TableRecord::convert(const Column &column, const QVariant &value) const
                                   .arg(column.length));
         return s;
     }
-    case kBlob:
+    case TableColumn::Blob:
         if (column.subType == 1)
             return value.toString();
         return value.toByteArray();
-    case kDate:
-    case kTimestamp:
+    case TableColumn::Date:
+    case TableColumn::Timestamp:
         if (isText) {
             if (core::isEmptyDateText(text))
                 return {};
             const std::optional<QDate> date = core::parseDate(text);
             if (!date)
                 throw RecordError(QStringLiteral("'%1' geçerli bir tarih değil.").arg(text));
-            return column.type == kDate ? QVariant(*date) : QVariant(QDateTime(*date, QTime()));
+            return column.type == TableColumn::Date ? QVariant(*date) : QVariant(QDateTime(*date, QTime()));
         }
         return value;
-    case kTime:
+    case TableColumn::Time:
         return value;
-    case kSmallInt:
-    case kInteger:
-    case kBigInt:
-    case kFloat:
-    case kDouble: {
-        const bool whole = column.scale == 0 && column.type != kFloat && column.type != kDouble;
+    case TableColumn::SmallInt:
+    case TableColumn::Integer:
+    case TableColumn::BigInt:
+    case TableColumn::Float:
+    case TableColumn::Double: {
+        const bool whole = column.scale == 0 && column.type != TableColumn::Float && column.type != TableColumn::Double;
         double number = 0;
         if (isText) {
             if (text.trimmed().isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/tablecolumns.h"
+
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -185,15 +187,7 @@ protected:
 private:
     enum class State { Browse, Edit, Insert };
     enum class Pending { None, Insert, Update };
-    struct Column
-    {
-        QString name;
-        int type = 0;    // RDB$FIELD_TYPE
-        int subType = 0; // RDB$FIELD_SUB_TYPE
-        int scale = 0;   // RDB$FIELD_SCALE
-        int length = 0;  // characters, for text columns
-        bool notNull = false;
-    };
+    using Column = TableColumn;
 
     void describeTable();
     const Column *column(const QString &field) const;
