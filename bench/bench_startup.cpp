@@ -48,12 +48,12 @@ void sayReady()
 int runProgramChild(int argc, char **argv, const QString &folder)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    shell::ProgramStart start(folder);
     shell::Application app(argc, argv);
     shell::StartOptions options;
-    options.lockFolder = folder;
     options.quitAfterStart = true;
     options.onStarted = [] { sayReady(); };
-    return shell::runProgram(app, {}, options);
+    return shell::runProgram(app, {}, start, options);
 }
 
 // Child: a bare Qt program that opens one window and attaches the database.

@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
         return data::runCreateDatabaseCommand(arguments, out, err);
     }
 
+    // The single-instance test and the database's attachment start before Qt does.
+    shell::ProgramStart start;
     shell::Application app(argc, argv);
 
     // "Direct print" goes to PDF files when the installation or the command line names a folder.
@@ -57,5 +59,5 @@ int main(int argc, char *argv[])
     report::setFailureReporter(
         [](const QString &message, QWidget *) { ui::messages().warning(message); });
 
-    return shell::runProgram(app, arguments);
+    return shell::runProgram(app, arguments, start);
 }

@@ -26,16 +26,6 @@ QString movementSum(Layout layout, const QString &condition)
                       (allYears(layout) ? QStringLiteral(" AND YIL=:YL ") : QString())});
 }
 
-// The same sum for every line: grouped by the column that names the line.
-QString movementSumByLine(Layout layout, const QString &kind, const QString &lineColumn)
-{
-    return lines({QStringLiteral("SELECT A.") + lineColumn +
-                      QStringLiteral(" K,SUM(A.TUTAR) TUT FROM AKHAR A"),
-                  QStringLiteral("WHERE A.TUR='") + kind + u'\'' +
-                      (allYears(layout) ? QStringLiteral(" AND A.YIL=:YL") : QString()),
-                  QStringLiteral("GROUP BY A.") + lineColumn});
-}
-
 QString spentJoin(Layout layout)
 {
     return allYears(layout) ? QStringLiteral("JOIN GIDBUT G ON(G.KAYNO=M.BKAYNO AND G.YIL=M.YIL)")

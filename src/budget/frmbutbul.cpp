@@ -63,7 +63,7 @@ QList<ui::GridColumn> gridColumns()
     static const QStringList levelTitles = {QStringLiteral("I"), QStringLiteral("II"),
                                             QStringLiteral("III"), QStringLiteral("IV")};
     QList<ui::GridColumn> columns;
-    for (const QString group : {QStringLiteral("K"), QStringLiteral("F")}) {
+    for (const QString &group : {QStringLiteral("K"), QStringLiteral("F")}) {
         for (int level = 0; level < 4; ++level)
             columns << ui::GridColumn(group + QString::number(level + 1), levelTitles.at(level), 28)
                            .withAlignment(Qt::AlignCenter);

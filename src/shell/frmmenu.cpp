@@ -265,9 +265,11 @@ bool FrmMenu::create()
 {
     if (!acquireInstance())
         return false;
-    if (m_splash)
+    if (m_splash) {
         m_splash->setVersionLine(
             splashVersionLine(LVER->text(), LGUNC->text(), !LGUNC->isHidden()));
+        m_splash->repaint();
+    }
     try {
         IBASEAC();
     } catch (const std::exception &error) {

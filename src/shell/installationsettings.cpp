@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace shell {
@@ -14,11 +15,20 @@ QString &overridePath()
     return path;
 }
 
+// The running executable's folder. The start reads the database password before the
+// application object exists, when Qt cannot tell the folder yet; the kernel can.
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
 } // namespace
 
 QString InstallationSettings::defaultFilePath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("korvelika.ini"));
+    return QDir(programFolder()).filePath(QStringLiteral("korvelika.ini"));
 }
 
 void InstallationSettings::setFilePath(const QString &path)

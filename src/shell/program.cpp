@@ -8,11 +8,13 @@
 #include "shell/installationsettings.h"
 #include "shell/sectionscreens.h"
 #include "shell/singleinstance.h"
+#include "shell/terminationsignals.h"
 #include "shell/workstationsettings.h"
 #include "ui/messages.h"
 #include "ui/style.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSettings>
 #include <QTimer>
 
@@ -29,18 +31,47 @@ db::ConnectionParams startConnectionParams()
     return data::connectionParams({s.SRV, s.YOL, s.YIL}, databasePassword());
 }
 
+// Ending asked for from outside (the session ends, the machine shuts down): the windows over
+// the main window are closed first, as with Esc (nothing in them is saved), one after the
+// other as each returns to the one below; then the program ends as through its exit item.
+void endOnRequest(FrmMenu &menu)
+{
+    if (QWidget *top = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(top))
+            dialog->reject();
+        else
+            top->close();
+        QTimer::singleShot(0, &menu, [&menu] { endOnRequest(menu); });
+        return;
+    }
+    menu.programSonu();
+}
+
 } // namespace
 
-int runProgram(QApplication &app, const QStringList &arguments, const StartOptions &options)
+ProgramStart::ProgramStart(const QString &lockFolder) : m_instance(lockFolder)
 {
-    // A second copy ends before it shows anything or touches the database; the first starts
-    // attaching its database at once, while the windows are made.
-    SingleInstance instance(options.lockFolder);
-    if (!instance.tryAcquire()) {
+    // A second copy touches no database; the first starts attaching its own at once.
+    m_firstCopy = m_instance.tryAcquire();
+    if (m_firstCopy)
+        m_prefetch = std::make_unique<ConnectionPrefetch>(data::dm(), startConnectionParams());
+}
+
+ProgramStart::~ProgramStart() = default;
+
+std::unique_ptr<ConnectionPrefetch> ProgramStart::takeConnectionPrefetch()
+{
+    return std::move(m_prefetch);
+}
+
+int runProgram(QApplication &app, const QStringList &arguments, ProgramStart &start,
+               const StartOptions &options)
+{
+    // A second copy ends before it shows anything.
+    if (!start.isFirstCopy()) {
         ui::messages().warning(SingleInstance::alreadyRunningMessage());
         return 1;
     }
-    auto prefetch = std::make_unique<ConnectionPrefetch>(data::dm(), startConnectionParams());
 
     ui::applyStyle(ui::ownStyleName());
     auto splash = std::make_unique<FrmSplash>();
@@ -50,16 +81,19 @@ int runProgram(QApplication &app, const QStringList &arguments, const StartOptio
 
     FrmMenu::Options menuOptions;
     menuOptions.arguments = arguments;
-    menuOptions.lockFolder = options.lockFolder;
-    menuOptions.instance = &instance;
+    menuOptions.instance = &start.instance();
     FrmMenu menu(menuOptions, splash.get());
-    menu.setConnectionPrefetch(std::move(prefetch));
+    menu.setConnectionPrefetch(start.takeConnectionPrefetch());
     // The sections' screens are made on first use; attaching them needs no database.
     const std::unique_ptr<SectionScreens> screens = attachScreens(menu);
     if (!menu.create())
         return 1;
-    splash->repaint();
     splash.reset();
+    // Installed once the database client has been started: it puts handlers of its own in
+    // place at its start, which these replace.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::requested, &menu,
+                     [&menu] { endOnRequest(menu); });
 
     QObject::connect(
         &menu, &FrmMenu::activationCompleted, &menu,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/singleinstance.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -9,12 +11,35 @@ class QApplication;
 
 namespace shell {
 
+class ConnectionPrefetch;
 class FrmMenu;
+
+// The part of the start that needs no application object: the single-instance test and, for
+// the first copy only, the start of attaching the yearly database that the workstation settings
+// name. Made first thing in main(), so that the database engine starts while Qt starts.
+class ProgramStart
+{
+public:
+    // `lockFolder`: folder of the single-instance lock; the temporary folder when empty.
+    explicit ProgramStart(const QString &lockFolder = {});
+    ~ProgramStart();
+    ProgramStart(const ProgramStart &) = delete;
+    ProgramStart &operator=(const ProgramStart &) = delete;
+
+    // False when another copy of the program holds the lock.
+    bool isFirstCopy() const { return m_firstCopy; }
+    SingleInstance &instance() { return m_instance; }
+    // The attachment started for the main window; empty for a second copy or once taken.
+    std::unique_ptr<ConnectionPrefetch> takeConnectionPrefetch();
+
+private:
+    SingleInstance m_instance;
+    bool m_firstCopy = false;
+    std::unique_ptr<ConnectionPrefetch> m_prefetch;
+};
 
 struct StartOptions
 {
-    // Folder of the single-instance lock; the temporary folder when empty.
-    QString lockFolder;
     // Ends the program as soon as the main window's first activation has completed (the
     // start-up benchmark).
     bool quitAfterStart = false;
@@ -22,13 +47,14 @@ struct StartOptions
     std::function<void()> onStarted;
 };
 
-// The whole start of the program and its message loop: the program's style, the splash, the
-// main window (single-instance test, workstation settings, the yearly database), the screens
-// attached to the menu, then the loop until the main window closes. `arguments` is the command
+// The rest of the start and the program's message loop: a second copy's message, the program's
+// style, the splash, the main window (workstation settings, the yearly database taken over from
+// `start`), the screens attached to the menu, then the loop until the main window closes. `arguments` is the command
 // line after the program name (a user name and a password log in without the dialog). Returns
 // the process's exit code. Create the application as shell::Application, whose error handler
 // reports errors that no screen handled.
-int runProgram(QApplication &app, const QStringList &arguments, const StartOptions &options = {});
+int runProgram(QApplication &app, const QStringList &arguments, ProgramStart &start,
+               const StartOptions &options = {});
 
 // The screens of the program's sections that the main menu opens, each made on first use and
 // kept until the program ends.

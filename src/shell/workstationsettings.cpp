@@ -12,6 +12,14 @@ QString text(QSettings &store, const QString &key)
     return store.value(key).toString();
 }
 
+// Stores a value unless it is stored already: an unchanged file is not written again (QSettings
+// rewrites and syncs the whole file for any value set).
+void storeIfChanged(QSettings &store, const QString &key, const QString &value)
+{
+    if (!store.contains(key) || text(store, key) != value)
+        store.setValue(key, value);
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> openWorkstationSettings()
@@ -50,10 +58,10 @@ WorkstationSettings readWorkstationSettings(QSettings &store, const QString &def
                                             const QDate &today)
 {
     const WorkstationSettings s = peekWorkstationSettings(store, defaultFolder, today);
-    store.setValue(QStringLiteral("YIL"), s.YIL);
-    store.setValue(QStringLiteral("SRV"), s.SRV);
-    store.setValue(QStringLiteral("YOL"), s.YOL);
-    store.setValue(QStringLiteral("USR"), s.USR);
+    storeIfChanged(store, QStringLiteral("YIL"), s.YIL);
+    storeIfChanged(store, QStringLiteral("SRV"), s.SRV);
+    storeIfChanged(store, QStringLiteral("YOL"), s.YOL);
+    storeIfChanged(store, QStringLiteral("USR"), s.USR);
     store.sync();
     return s;
 }
@@ -61,19 +69,19 @@ WorkstationSettings readWorkstationSettings(QSettings &store, const QString &def
 void writeWorkstationSettingsAtExit(QSettings &store, const QString &year, const QString &bform,
                                     const QString &user, const QString &style)
 {
-    store.setValue(QStringLiteral("YIL"), year);
-    store.setValue(QStringLiteral("BFORM"), bform);
-    store.setValue(QStringLiteral("USR"), user);
-    store.setValue(QStringLiteral("ASitil"), style);
+    storeIfChanged(store, QStringLiteral("YIL"), year);
+    storeIfChanged(store, QStringLiteral("BFORM"), bform);
+    storeIfChanged(store, QStringLiteral("USR"), user);
+    storeIfChanged(store, QStringLiteral("ASitil"), style);
     store.sync();
 }
 
 void writeConnectionSettings(QSettings &store, const QString &year, const QString &server,
                              const QString &folder)
 {
-    store.setValue(QStringLiteral("YIL"), year);
-    store.setValue(QStringLiteral("SRV"), server);
-    store.setValue(QStringLiteral("YOL"), folder);
+    storeIfChanged(store, QStringLiteral("YIL"), year);
+    storeIfChanged(store, QStringLiteral("SRV"), server);
+    storeIfChanged(store, QStringLiteral("YOL"), folder);
     store.sync();
 }
 

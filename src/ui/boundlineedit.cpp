@@ -2,6 +2,7 @@
 
 #include "ui/recordlink.h"
 #include "ui/recordsource.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,7 +17,7 @@ namespace {
 class StarPasswordStyle final : public QProxyStyle
 {
 public:
-    StarPasswordStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    StarPasswordStyle() : QProxyStyle(QStyleFactory::create(ui::baseStyleName())) {}
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override

@@ -1,8 +1,11 @@
 #include "ui/style.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
-#include <QStyle>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace ui {
@@ -38,6 +41,43 @@ QPalette ownPalette()
     return palette;
 }
 
+// The arrow of a tool bar's or a menu bar's extension button ("»", or pointing down when the
+// bar is vertical), drawn in the palette's text colour.
+QIcon extensionIcon(bool vertical)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+    for (const int offset : {3, 8}) {
+        const QPolygonF arrow = vertical
+            ? QPolygonF({QPointF(4, offset), QPointF(8, offset + 4), QPointF(12, offset)})
+            : QPolygonF({QPointF(offset, 4), QPointF(offset + 4, 8), QPointF(offset, 12)});
+        painter.drawPolyline(arrow);
+    }
+    return QIcon(pixmap);
+}
+
+// Every style the program applies: the chosen style, with the extension buttons' arrows drawn
+// rather than read from Qt's image files. Reading them loads every image-format plugin while the
+// main window's menu bar is made, which slows the program's start for a picture nobody sees.
+class ProgramStyle final : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return extensionIcon(false);
+        if (icon == SP_ToolBarVerticalExtensionButton)
+            return extensionIcon(true);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
 } // namespace
 
 QStringList styleNames()
@@ -61,9 +101,10 @@ bool applyStyle(const QString &name)
         if (key.isEmpty())
             return false;
     }
-    QStyle *style = QStyleFactory::create(key);
-    if (!style)
+    QStyle *base = QStyleFactory::create(key);
+    if (!base)
         return false;
+    auto *style = new ProgramStyle(base);
     QApplication::setStyle(style);
     QApplication::setPalette(own ? ownPalette() : style->standardPalette());
     active() = own ? ownStyleName() : key;
@@ -73,6 +114,14 @@ bool applyStyle(const QString &name)
 QString activeStyle()
 {
     return active();
+}
+
+QString baseStyleName()
+{
+    const QStyle *style = QApplication::style();
+    if (const auto *wrapper = dynamic_cast<const QProxyStyle *>(style))
+        style = wrapper->baseStyle();
+    return style->name();
 }
 
 } // namespace ui

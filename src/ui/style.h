@@ -19,5 +19,8 @@ QStringList styleNames();
 bool applyStyle(const QString &name);
 // The name of the style applied last (as styleNames() spells it); empty before any.
 QString activeStyle();
+// The Qt style under the application's style (QStyleFactory's key, e.g. "fusion"): what a
+// widget that needs a style object of its own makes with QStyleFactory::create().
+QString baseStyleName();
 
 } // namespace ui

@@ -131,8 +131,9 @@ void expectHierarchy(db::Transaction &tr, const QString &sql, const QRegularExpr
     for (const QString &code : codes) {
         EXPECT_TRUE(format.match(code).hasMatch()) << code.toStdString();
         const qsizetype dot = code.lastIndexOf(u'.');
-        if (dot > 0)
+        if (dot > 0) {
             EXPECT_TRUE(codes.contains(code.left(dot))) << "no parent for " << code.toStdString();
+        }
     }
 }
 

@@ -46,7 +46,8 @@ void ScreenTest::open(QWidget *screen)
 {
     screen->show();
     screen->activateWindow();
-    QTest::qWaitForWindowActive(screen);
+    // Offscreen windows may never report active; the screen is driven by events all the same.
+    (void)QTest::qWaitForWindowActive(screen);
 }
 
 void ScreenTest::press(QWidget *screen, const QString &caption)

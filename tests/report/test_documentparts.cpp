@@ -74,8 +74,9 @@ TEST(ReportDocumentParts, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDow
     const QRect content = page.setup.contentRect();
     for (const TextRun &run : page.runs) {
         const QStringView text = page.runText(run);
-        if (text == u"T.C." || text == u"ÇANKAYA KAYMAKAMLIĞI")
+        if (text == u"T.C." || text == u"ÇANKAYA KAYMAKAMLIĞI") {
             EXPECT_NEAR(run.x + run.width / 2.0, content.left() + content.width() / 2.0, 1.0);
+        }
     }
 
     QString longHeading;

@@ -172,8 +172,9 @@ TEST(ReportLayout, WrappingTextGrowsItsBandAndPushesTheElementsBelow)
         return bottom;
     }();
     for (const TextRun &run : page.runs) {
-        if (run.x == top->x && run.y < below->y)
+        if (run.x == top->x && run.y < below->y) {
             EXPECT_LE(run.width, 200);
+        }
     }
     const int wrappedLines =
         int(std::count_if(page.runs.begin(), page.runs.end(),
@@ -622,8 +623,9 @@ TEST(ReportLayout, PageFooterSitsAtTheBottomOfEveryPageAndItsHookMaySkipIt)
         EXPECT_EQ(run->y, content.top() + content.height() - 80 + 20);
         // The body ends above the footer.
         for (const TextRun &other : document.page(page).runs) {
-            if (&other != run)
+            if (&other != run) {
                 EXPECT_LE(other.y + other.height, content.top() + content.height() - 80);
+            }
         }
     }
 }

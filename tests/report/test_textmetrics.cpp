@@ -105,8 +105,9 @@ TEST(ReportTextMetrics, LongWordsAreCutWhereTheNextLetterWouldNotFit)
         const QString part = text.mid(line.start, line.length);
         EXPECT_LE(metrics.width(part), width);
         EXPECT_NEAR(line.width, metrics.width(part), 0.01);
-        if (line.start + line.length < text.size())
+        if (line.start + line.length < text.size()) {
             EXPECT_GT(metrics.width(text.mid(line.start, line.length + 1)), width);
+        }
         joined += part;
     }
     EXPECT_EQ(joined, text);

@@ -19,10 +19,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -356,8 +360,8 @@ TEST_F(ShellTest, NoInstitutionRowGivesEmptySettings)
 
 TEST_F(ShellTest, ProgramStartsUpToTheMainWindowAndEndsThroughItsExit)
 {
+    shell::ProgramStart start(lockFolder());
     shell::StartOptions options;
-    options.lockFolder = lockFolder();
     options.quitAfterStart = true;
     bool started = false;
     options.onStarted = [&] {
@@ -365,7 +369,7 @@ TEST_F(ShellTest, ProgramStartsUpToTheMainWindowAndEndsThroughItsExit)
         EXPECT_TRUE(m_dm.isOpen());
         EXPECT_EQ(ui::activeStyle(), u"Fusion"); // the stored style over the program's own
     };
-    EXPECT_EQ(shell::runProgram(*qApp, {}, options), 0);
+    EXPECT_EQ(shell::runProgram(*qApp, {}, start, options), 0);
     EXPECT_TRUE(started);
     EXPECT_FALSE(m_dm.isOpen());
     EXPECT_EQ(setting(QStringLiteral("BFORM")), u"2");
@@ -373,13 +377,37 @@ TEST_F(ShellTest, ProgramStartsUpToTheMainWindowAndEndsThroughItsExit)
     EXPECT_TRUE(m_messages->texts().isEmpty());
 }
 
+// The session ending or the machine shutting down: the open dialog is closed and the program
+// ends as through its exit item, with the settings written back and the database closed.
+TEST_F(ShellTest, TerminationSignalsEndTheProgramAsItsExitDoes)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        setSetting(QStringLiteral("BFORM"), QString()); // written back at the end
+        shell::ProgramStart start(lockFolder());
+        shell::StartOptions options;
+        bool dialogReturned = false;
+        options.onStarted = [&] {
+            QTimer::singleShot(0, [signal] { std::raise(signal); });
+            QDialog dialog;
+            dialog.exec();
+            dialogReturned = true;
+        };
+        EXPECT_EQ(shell::runProgram(*qApp, {}, start, options), 0);
+        EXPECT_TRUE(dialogReturned);
+        EXPECT_FALSE(m_dm.isOpen());
+        EXPECT_EQ(setting(QStringLiteral("BFORM")), u"2");
+        EXPECT_TRUE(m_messages->texts().isEmpty());
+    }
+}
+
 TEST_F(ShellTest, SecondProgramEndsWithTheMessage)
 {
     shell::SingleInstance first(lockFolder());
     ASSERT_TRUE(first.tryAcquire());
-    shell::StartOptions options;
-    options.lockFolder = lockFolder();
-    EXPECT_EQ(shell::runProgram(*qApp, {}, options), 1);
+    shell::ProgramStart start(lockFolder());
+    EXPECT_FALSE(start.isFirstCopy());
+    EXPECT_EQ(shell::runProgram(*qApp, {}, start), 1);
     EXPECT_EQ(m_messages->texts(), QStringList{shell::SingleInstance::alreadyRunningMessage()});
     EXPECT_FALSE(m_dm.isOpen());
 }

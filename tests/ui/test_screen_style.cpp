@@ -22,7 +22,7 @@ TEST(StyleTest, NamesApplyAndReportTheActiveStyle)
 
     ASSERT_TRUE(ui::applyStyle(QStringLiteral("zovodovo")));
     EXPECT_EQ(ui::activeStyle(), QStringLiteral("Zovodovo"));
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    EXPECT_EQ(ui::baseStyleName().toLower(), QStringLiteral("fusion"));
     const QColor own = QApplication::palette().color(QPalette::Window);
 
     ASSERT_TRUE(ui::applyStyle(QStringLiteral("Fusion")));
@@ -32,6 +32,11 @@ TEST(StyleTest, NamesApplyAndReportTheActiveStyle)
 
     EXPECT_FALSE(ui::applyStyle(QStringLiteral("Bilinmeyen")));
     EXPECT_EQ(ui::activeStyle(), QStringLiteral("Fusion")) << "an unknown name changes nothing";
+
+    // The extension buttons' arrows are drawn by the program's style.
+    for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                            QStyle::SP_ToolBarVerticalExtensionButton})
+        EXPECT_FALSE(QApplication::style()->standardIcon(icon).pixmap(16).toImage().isNull());
 }
 
 TEST(StyleTest, ClockShowsFiveCharactersOfTheLongTimeFormat)
