@@ -2,6 +2,7 @@
 
 #include "shell/clickablelabel.h"
 #include "shell/installationsettings.h"
+#include "shell/terminationsignals.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -43,8 +44,10 @@ FrmAbout::FrmAbout(QWidget *parent) : QDialog(parent)
 
     connect(m_picture, &ClickableLabel::clicked, this, &QDialog::accept);
     connect(m_address, &ClickableLabel::clicked, this, [this] {
-        if (!m_webAddress.isEmpty())
+        if (!m_webAddress.isEmpty()) {
+            const TerminationSignalsReleased forTheBrowser;
             QDesktopServices::openUrl(QUrl::fromUserInput(m_webAddress));
+        }
     });
 }
 

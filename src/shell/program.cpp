@@ -51,6 +51,8 @@ void endOnRequest(FrmMenu &menu)
 
 ProgramStart::ProgramStart(const QString &lockFolder) : m_instance(lockFolder)
 {
+    // Before the first thread is started, so that every thread inherits the block.
+    holdTerminationSignals();
     // A second copy touches no database; the first starts attaching its own at once.
     m_firstCopy = m_instance.tryAcquire();
     if (m_firstCopy)
@@ -89,8 +91,6 @@ int runProgram(QApplication &app, const QStringList &arguments, ProgramStart &st
     if (!menu.create())
         return 1;
     splash.reset();
-    // Installed once the database client has been started: it puts handlers of its own in
-    // place at its start, which these replace.
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::requested, &menu,
                      [&menu] { endOnRequest(menu); });

@@ -14,9 +14,10 @@ namespace shell {
 class ConnectionPrefetch;
 class FrmMenu;
 
-// The part of the start that needs no application object: the single-instance test and, for
-// the first copy only, the start of attaching the yearly database that the workstation settings
-// name. Made first thing in main(), so that the database engine starts while Qt starts.
+// The part of the start that needs no application object: the termination signals held for
+// the message loop (see terminationsignals.h), the single-instance test and, for the first copy
+// only, the start of attaching the yearly database that the workstation settings name. Made
+// first thing in main(), before any thread, so that the database engine starts while Qt starts.
 class ProgramStart
 {
 public:

@@ -1,6 +1,7 @@
 #include "shell/updater.h"
 
 #include "shell/installationsettings.h"
+#include "shell/terminationsignals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,7 @@ QStringList Updater::arguments() const
 
 bool Updater::start() const
 {
+    const TerminationSignalsReleased forTheUpdater;
     return QProcess::startDetached(updaterPath(), arguments());
 }
 

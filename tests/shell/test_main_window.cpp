@@ -399,6 +399,12 @@ TEST_F(ShellTest, TerminationSignalsEndTheProgramAsItsExitDoes)
         EXPECT_EQ(setting(QStringLiteral("BFORM")), u"2");
         EXPECT_TRUE(m_messages->texts().isEmpty());
     }
+
+    // One that comes while the program starts waits for its message loop.
+    shell::ProgramStart start(lockFolder());
+    std::raise(SIGTERM);
+    EXPECT_EQ(shell::runProgram(*qApp, {}, start), 0);
+    EXPECT_FALSE(m_dm.isOpen());
 }
 
 TEST_F(ShellTest, SecondProgramEndsWithTheMessage)
