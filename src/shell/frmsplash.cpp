@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -56,12 +55,13 @@ void FrmSplash::resizeEvent(QResizeEvent *event)
 
 void FrmSplash::paintEvent(QPaintEvent *)
 {
-    // The picture of the splash: a quiet gradient behind the texts.
+    // The picture of the splash: a light blue field in a dark blue ring. Plain fills: a gradient
+    // over the whole window makes Qt start painting threads while the program starts.
     QPainter painter(this);
-    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x79));
-    gradient.setColorAt(1, QColor(0x9d, 0xc3, 0xe6));
-    painter.fillRect(rect(), gradient);
+    painter.fillRect(rect(), QColor(0x9d, 0xc3, 0xe6));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1f, 0x4e, 0x79), 6));
+    painter.drawEllipse(QRectF(rect()).adjusted(3, 3, -3, -3));
 }
 
 } // namespace shell
