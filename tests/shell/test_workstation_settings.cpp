@@ -1,5 +1,6 @@
 #include "shell/workstationsettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,30 @@ TEST_F(WorkstationSettingsTest, ExitWritesTheFourValues)
     EXPECT_EQ(again->value(QStringLiteral("BFORM")).toString(), u"2");
     EXPECT_EQ(again->value(QStringLiteral("USR")).toString(), u"VELI");
     EXPECT_EQ(again->value(QStringLiteral("ASitil")).toString(), u"Zovodovo");
+}
+
+// A start that changes nothing leaves the file as it is (QSettings would rewrite it whole and
+// drop this comment).
+TEST_F(WorkstationSettingsTest, UnchangedSettingsAreNotWrittenAgain)
+{
+    const QString path = store()->fileName();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("; el ile yazıldı\n[General]\nSRV=\nUSR=TAVO\nYIL=2025\nYOL=/srv/app/DATA\n");
+    }
+    auto settings = store();
+    shell::readWorkstationSettings(*settings, QStringLiteral("/x/DATA"), QDate(2025, 6, 1));
+    settings.reset();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("; el ile yazıldı"));
+
+    // A changed value is written.
+    settings = store();
+    shell::writeWorkstationSettingsAtExit(*settings, QStringLiteral("2025"), QStringLiteral("2"),
+                                          QStringLiteral("TAVO"), QStringLiteral("Fusion"));
+    EXPECT_EQ(store()->value(QStringLiteral("BFORM")).toString(), u"2");
 }
 
 } // namespace
