@@ -110,51 +110,6 @@ const SingleRowRecord::Column *SingleRowRecord::column(const QString &field) con
     return it == m_index.cend() ? nullptr : &m_columns.at(*it);
 }
 
-QVariant SingleRowRecord::convert(const Column &c, const QVariant &value) const
-{
-    if (ui::isNullValue(value))
-        return {};
-    const bool isText = value.typeId() == QMetaType::QString;
-    switch (c.type) {
-    case ui::TableColumn::Char:
-    case ui::TableColumn::Varchar: {
-        const QString s = value.toString();
-        if (c.length > 0 && s.size() > c.length)
-            throw ui::RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
-                                      .arg(c.name)
-                                      .arg(c.length));
-        return s;
-    }
-    case ui::TableColumn::Blob:
-        return c.subType == 1 ? QVariant(value.toString()) : QVariant(value.toByteArray());
-    case ui::TableColumn::SmallInt:
-    case ui::TableColumn::Integer:
-    case ui::TableColumn::BigInt:
-    case ui::TableColumn::Float:
-    case ui::TableColumn::Double: {
-        double number = 0;
-        if (isText) {
-            if (value.toString().trimmed().isEmpty())
-                return {};
-            const std::optional<double> parsed = core::parseNumber(value.toString());
-            if (!parsed)
-                throw ui::RecordError(
-                    QStringLiteral("'%1' geçerli bir sayı değil.").arg(value.toString()));
-            number = *parsed;
-        } else {
-            number = value.toDouble();
-        }
-        if (c.type == ui::TableColumn::Float || c.type == ui::TableColumn::Double)
-            return number;
-        if (number != qint64(number))
-            throw ui::RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(c.name));
-        return QVariant::fromValue(qint64(number));
-    }
-    default:
-        return value;
-    }
-}
-
 bool SingleRowRecord::writeValue(const QString &field, const QVariant &value, bool)
 {
     const Column *c = column(field);
@@ -163,7 +118,7 @@ bool SingleRowRecord::writeValue(const QString &field, const QVariant &value, bo
                                   .arg(m_table, field.toUpper()));
     if (!m_hasRow)
         return false; // nothing to write into: the row comes with the database
-    const QVariant converted = convert(*c, value);
+    const QVariant converted = ui::columnValue(*c, value, ui::EmptyText::Empty);
     edit();
     if (ui::sameValue(m_values.value(c->name), converted))
         return true;

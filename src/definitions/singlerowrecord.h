@@ -44,7 +44,6 @@ protected:
 private:
     using Column = ui::TableColumn;
     const Column *column(const QString &field) const;
-    QVariant convert(const Column &column, const QVariant &value) const;
 
     db::Transaction &m_transaction;
     QString m_table;

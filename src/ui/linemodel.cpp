@@ -199,77 +199,6 @@ int LineModel::maxLength(const QString &field) const
     return column && (column->type == TableColumn::Char || column->type == TableColumn::Varchar) ? column->length : 0;
 }
 
-QVariant LineModel::convert(int fieldIndex, const QVariant &value) const
-{
-    if (isNullValue(value))
-        return {};
-    const TableColumn *column = tableColumn(fieldIndex);
-    if (!column)
-        return value; // not a column of the table: kept as given
-    const QString name = storedFields()[fieldIndex];
-    const bool isText = value.typeId() == QMetaType::QString;
-    switch (column->type) {
-    case TableColumn::Char:
-    case TableColumn::Varchar: {
-        const QString text = value.toString();
-        if (text.isEmpty())
-            return {};
-        if (column->length > 0 && text.size() > column->length)
-            throw RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
-                                  .arg(name)
-                                  .arg(column->length));
-        return text;
-    }
-    case TableColumn::Date:
-    case TableColumn::Timestamp: {
-        QDate date;
-        if (isText) {
-            const QString text = value.toString();
-            if (core::isEmptyDateText(text))
-                return {};
-            const std::optional<QDate> parsed = core::parseDate(text);
-            if (!parsed)
-                throw RecordError(QStringLiteral("'%1' geçerli bir tarih değil.").arg(text));
-            date = *parsed;
-        } else {
-            date = value.toDate();
-        }
-        return column->type == TableColumn::Date ? QVariant(date) : QVariant(QDateTime(date, QTime()));
-    }
-    case TableColumn::SmallInt:
-    case TableColumn::Integer:
-    case TableColumn::BigInt:
-    case TableColumn::Float:
-    case TableColumn::Double: {
-        double number = 0;
-        if (isText) {
-            const QString text = value.toString();
-            if (text.trimmed().isEmpty())
-                return {};
-            const std::optional<double> parsed = core::parseNumber(text);
-            if (!parsed)
-                throw RecordError(QStringLiteral("'%1' geçerli bir sayı değil.").arg(text));
-            number = *parsed;
-        } else {
-            bool ok = false;
-            number = value.toDouble(&ok);
-            if (!ok)
-                throw RecordError(
-                    QStringLiteral("'%1' geçerli bir sayı değil.").arg(value.toString()));
-        }
-        const bool whole = column->scale == 0 && column->type != TableColumn::Float && column->type != TableColumn::Double;
-        if (whole) {
-            if (number != double(qint64(number)))
-                throw RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(name));
-            return QVariant::fromValue(qint64(number));
-        }
-        return number;
-    }
-    default:
-        return value;
-    }
-}
-
 void LineModel::setState(State state)
 {
     if (m_state == state)
@@ -471,7 +400,9 @@ bool LineModel::writeValue(const QString &field, const QVariant &value, bool val
     }
     if (ref.kind != FieldRef::Stored)
         throw RecordError(QStringLiteral("%1 alanına değer yazılamaz.").arg(field));
-    const QVariant converted = convert(ref.index, value);
+    // A field that is not a column of the table is kept as given.
+    const TableColumn *column = tableColumn(ref.index);
+    const QVariant converted = column ? columnValue(*column, value, EmptyText::Null) : value;
     if (m_state == State::Browse && !edit())
         return false;
     const int row = currentRow();
@@ -608,7 +539,7 @@ bool LineModel::setEditText(int row, int col, const QString &text)
         // Parsed here so that a column typed explicitly works on a field of another type too.
         const FieldRef ref = resolve(c.field);
         if (ref.kind == FieldRef::Stored && tableColumn(ref.index))
-            return setValue(c.field, text); // convert() parses by the column's own type
+            return setValue(c.field, text); // parsed by the column's own type
         if (type == ColumnType::Date) {
             if (core::isEmptyDateText(text))
                 return setValue(c.field, QVariant());

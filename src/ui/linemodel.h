@@ -181,7 +181,6 @@ private:
     QString selectSql() const;
     bool addLine(int position);
     bool writeValue(const QString &field, const QVariant &value, bool validate);
-    QVariant convert(int fieldIndex, const QVariant &value) const;
     void setState(State state);
     bool runHook(const Hook &hook);
     void writeLine(Line &line);

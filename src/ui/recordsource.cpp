@@ -196,7 +196,7 @@ void TableRecord::append(const QVariantMap &defaults)
         const Column *c = column(it.key());
         if (!c)
             throw RecordError(QStringLiteral("%1 tablosunda %2 alanı yok.").arg(m_table, it.key()));
-        m_values.insert(c->name, convert(*c, it.value()));
+        m_values.insert(c->name, columnValue(*c, it.value(), EmptyText::Empty));
     }
     m_hasRecord = true;
     recalculate(false);
@@ -224,7 +224,7 @@ bool TableRecord::writeValue(const QString &field, const QVariant &value, bool v
     if (!c)
         throw RecordError(
             QStringLiteral("%1 tablosunda yazılabilir %2 alanı yok.").arg(m_table, name));
-    const QVariant converted = convert(*c, value);
+    const QVariant converted = columnValue(*c, value, EmptyText::Empty);
     if (m_state == State::Browse)
         edit();
     if (validate) {
@@ -238,72 +238,6 @@ bool TableRecord::writeValue(const QString &field, const QVariant &value, bool v
     Q_EMIT fieldChanged(name);
     recalculate(true);
     return true;
-}
-
-QVariant TableRecord::convert(const Column &column, const QVariant &value) const
-{
-    if (isNullValue(value))
-        return {};
-    const bool isText = value.typeId() == QMetaType::QString;
-    const QString text = isText ? value.toString() : QString();
-    switch (column.type) {
-    case TableColumn::Char:
-    case TableColumn::Varchar: {
-        const QString s = value.toString();
-        if (column.length > 0 && s.size() > column.length)
-            throw RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
-                                  .arg(column.name)
-                                  .arg(column.length));
-        return s;
-    }
-    case TableColumn::Blob:
-        if (column.subType == 1)
-            return value.toString();
-        return value.toByteArray();
-    case TableColumn::Date:
-    case TableColumn::Timestamp:
-        if (isText) {
-            if (core::isEmptyDateText(text))
-                return {};
-            const std::optional<QDate> date = core::parseDate(text);
-            if (!date)
-                throw RecordError(QStringLiteral("'%1' geçerli bir tarih değil.").arg(text));
-            return column.type == TableColumn::Date ? QVariant(*date) : QVariant(QDateTime(*date, QTime()));
-        }
-        return value;
-    case TableColumn::Time:
-        return value;
-    case TableColumn::SmallInt:
-    case TableColumn::Integer:
-    case TableColumn::BigInt:
-    case TableColumn::Float:
-    case TableColumn::Double: {
-        const bool whole = column.scale == 0 && column.type != TableColumn::Float && column.type != TableColumn::Double;
-        double number = 0;
-        if (isText) {
-            if (text.trimmed().isEmpty())
-                return {};
-            const std::optional<double> parsed = core::parseNumber(text);
-            if (!parsed)
-                throw RecordError(QStringLiteral("'%1' geçerli bir sayı değil.").arg(text));
-            number = *parsed;
-        } else {
-            bool ok = false;
-            number = value.toDouble(&ok);
-            if (!ok)
-                throw RecordError(QStringLiteral("%1 alanına sayı olmayan bir değer yazılamaz.")
-                                      .arg(column.name));
-        }
-        if (whole) {
-            if (number != qint64(number))
-                throw RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(column.name));
-            return QVariant::fromValue(qint64(number));
-        }
-        return number;
-    }
-    default:
-        return value;
-    }
 }
 
 void TableRecord::checkRequired() const

@@ -191,7 +191,6 @@ private:
 
     void describeTable();
     const Column *column(const QString &field) const;
-    QVariant convert(const Column &column, const QVariant &value) const;
     void checkRequired() const;
     void write(bool insert);
     void recalculate(bool notify);

@@ -1,5 +1,7 @@
 #include "ui/tablecolumns.h"
 
+#include "core/dates.h"
+#include "core/format.h"
 #include "db/query.h"
 #include "ui/recordsource.h"
 
@@ -43,6 +45,76 @@ bool sameValue(const QVariant &a, const QVariant &b)
     if (isNullValue(a) || isNullValue(b))
         return isNullValue(a) == isNullValue(b);
     return a == b;
+}
+
+QVariant columnValue(const TableColumn &column, const QVariant &value, EmptyText emptyText)
+{
+    if (isNullValue(value))
+        return {};
+    const bool isText = value.typeId() == QMetaType::QString;
+    const QString text = isText ? value.toString() : QString();
+    switch (column.type) {
+    case TableColumn::Char:
+    case TableColumn::Varchar: {
+        const QString s = value.toString();
+        if (s.isEmpty() && emptyText == EmptyText::Null)
+            return {};
+        if (column.length > 0 && s.size() > column.length)
+            throw RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
+                                  .arg(column.name)
+                                  .arg(column.length));
+        return s;
+    }
+    case TableColumn::Blob:
+        return column.subType == 1 ? QVariant(value.toString()) : QVariant(value.toByteArray());
+    case TableColumn::Date:
+    case TableColumn::Timestamp: {
+        if (!isText) {
+            if (column.type == TableColumn::Timestamp && value.typeId() == QMetaType::QDateTime)
+                return value;
+            const QDate date = value.toDate();
+            return column.type == TableColumn::Date ? QVariant(date)
+                                                    : QVariant(QDateTime(date, QTime()));
+        }
+        if (core::isEmptyDateText(text))
+            return {};
+        const std::optional<QDate> date = core::parseDate(text);
+        if (!date)
+            throw RecordError(QStringLiteral("'%1' geçerli bir tarih değil.").arg(text));
+        return column.type == TableColumn::Date ? QVariant(*date)
+                                                : QVariant(QDateTime(*date, QTime()));
+    }
+    case TableColumn::SmallInt:
+    case TableColumn::Integer:
+    case TableColumn::BigInt:
+    case TableColumn::Float:
+    case TableColumn::Double: {
+        double number = 0;
+        if (isText) {
+            if (text.trimmed().isEmpty())
+                return {};
+            const std::optional<double> parsed = core::parseNumber(text);
+            if (!parsed)
+                throw RecordError(QStringLiteral("'%1' geçerli bir sayı değil.").arg(text));
+            number = *parsed;
+        } else {
+            bool ok = false;
+            number = value.toDouble(&ok);
+            if (!ok)
+                throw RecordError(QStringLiteral("%1 alanına sayı olmayan bir değer yazılamaz.")
+                                      .arg(column.name));
+        }
+        const bool whole = column.scale == 0 && column.type != TableColumn::Float &&
+                           column.type != TableColumn::Double;
+        if (!whole)
+            return number;
+        if (number != double(qint64(number)))
+            throw RecordError(QStringLiteral("%1 alanı tam sayı olmalıdır.").arg(column.name));
+        return QVariant::fromValue(qint64(number));
+    }
+    default:
+        return value;
+    }
 }
 
 } // namespace ui

@@ -31,6 +31,16 @@ struct TableColumn
 // when the table does not exist.
 QList<TableColumn> describeTable(db::Transaction &transaction, const QString &table);
 
+// How an empty text is kept in a text column: as NULL (the editable lines) or as an empty text
+// (the record card, the one-row records).
+enum class EmptyText { Null, Empty };
+
+// `value` as `column` stores it. Text is parsed by the column's type (core::parseDate,
+// core::parseNumber); an empty date or number text is NULL; whole-number columns take whole
+// numbers only; text longer than the column is refused, never cut. Throws RecordError with the
+// message to show.
+QVariant columnValue(const TableColumn &column, const QVariant &value, EmptyText emptyText);
+
 // NULL is an invalid or null QVariant.
 bool isNullValue(const QVariant &value);
 // Equal values; NULL equals only NULL.

@@ -1,6 +1,8 @@
 #include "shell/workstationsettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,7 @@ TEST_F(WorkstationSettingsTest, ExitWritesTheFourValues)
 TEST_F(WorkstationSettingsTest, UnchangedSettingsAreNotWrittenAgain)
 {
     const QString path = store()->fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

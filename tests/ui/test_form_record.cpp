@@ -5,6 +5,7 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "ui/recordsource.h"
+#include "ui/tablecolumns.h"
 
 #include <QSignalSpy>
 
@@ -229,6 +230,39 @@ TEST_F(TableRecordTest, CalculatedFieldsFollowTheirColumns)
     EXPECT_EQ(changed, QStringList({QStringLiteral("TUR"), QStringLiteral("TURADI")}));
     EXPECT_EQ(cascades, 1);
     EXPECT_THROW(record.setValue(QStringLiteral("TURADI"), QStringLiteral("x")), ui::RecordError);
+}
+
+// The one conversion the record card, the editable lines and the one-row records share: what a
+// column keeps of a typed text or a value.
+TEST(ColumnValueTest, ValuesAsTheColumnStoresThem)
+{
+    using ui::TableColumn;
+    auto column = [](int type, int scale = 0, int length = 0) {
+        TableColumn c;
+        c.name = QStringLiteral("ALAN");
+        c.type = type;
+        c.scale = scale;
+        c.length = length;
+        return c;
+    };
+    const TableColumn money = column(TableColumn::BigInt, -2);
+    const TableColumn text = column(TableColumn::Varchar, 0, 5);
+    const TableColumn stamp = column(TableColumn::Timestamp);
+    const QDateTime noon(QDate(2025, 3, 10), QTime(12, 0));
+
+    EXPECT_EQ(ui::columnValue(money, QStringLiteral("12,50"), ui::EmptyText::Empty), 12.5);
+    EXPECT_EQ(ui::columnValue(money, QStringLiteral(" "), ui::EmptyText::Empty), QVariant());
+    EXPECT_EQ(ui::columnValue(text, QString(), ui::EmptyText::Null), QVariant());
+    EXPECT_EQ(ui::columnValue(text, QStringLiteral(""), ui::EmptyText::Empty), QStringLiteral(""));
+    EXPECT_EQ(ui::columnValue(stamp, noon, ui::EmptyText::Empty), noon);
+    EXPECT_EQ(ui::columnValue(stamp, QStringLiteral("10.03.2025"), ui::EmptyText::Empty),
+              QDateTime(QDate(2025, 3, 10), QTime()));
+    EXPECT_EQ(ui::columnValue(column(TableColumn::Date), QStringLiteral("  .  .    "),
+                              ui::EmptyText::Empty),
+              QVariant());
+    EXPECT_THROW(ui::columnValue(column(TableColumn::Integer), QDate(2025, 3, 10),
+                                 ui::EmptyText::Empty),
+                 ui::RecordError);
 }
 
 } // namespace
