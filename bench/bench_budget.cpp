@@ -18,6 +18,7 @@
 #include "db/database.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "support/benchcache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,29 +31,13 @@
 
 namespace {
 
+using bench::cacheFolder;
+using bench::paramsFor;
+
 constexpr int LineCount = 2000;
 constexpr int MovementCount = 20000;
 constexpr int EntryCount = 200000;
 const QString Year = QStringLiteral("2025");
-
-QString cacheFolder()
-{
-    QString folder = qEnvironmentVariable("KORVELIKA_BENCH_CACHE");
-    if (folder.isEmpty()) {
-        const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        folder = QFileInfo(exe).absoluteDir().filePath(QStringLiteral("cache"));
-    }
-    QDir().mkpath(folder);
-    return folder;
-}
-
-db::ConnectionParams paramsFor(const QString &path)
-{
-    db::ConnectionParams params;
-    params.database = path;
-    params.password = QStringLiteral("masterkey");
-    return params;
-}
 
 // Numbers 0 .. 999 999 made by the server (a recursion is limited to 1 024 levels, so two
 // thousands are crossed); `count` of them as N.

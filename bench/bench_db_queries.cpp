@@ -17,6 +17,7 @@
 #include "db/query.h"
 #include "db/transaction.h"
 #include "db/transaction_p.h"
+#include "support/benchcache.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,9 @@
 
 namespace {
 
+using bench::cacheFolder;
+using bench::paramsFor;
+
 constexpr int FileCount = 50000;
 constexpr int LinesPerFile = 10;
 constexpr int SlipCount = 20000;
@@ -49,17 +53,6 @@ constexpr int Year = 2024;
 // ---------------------------------------------------------------------------------------------
 // The cached year
 
-QString cacheFolder()
-{
-    QString folder = qEnvironmentVariable("KORVELIKA_BENCH_CACHE");
-    if (folder.isEmpty()) {
-        const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        folder = QFileInfo(exe).absoluteDir().filePath(QStringLiteral("cache"));
-    }
-    QDir().mkpath(folder);
-    return folder;
-}
-
 QString cachedYearPath()
 {
     // The schema version is part of the name: a new schema makes a new file.
@@ -67,14 +60,6 @@ QString cachedYearPath()
         .filePath(QStringLiteral("bench_year_%1_%2_v1.fdb")
                       .arg(data::schemaVersion().replace(u'.', u'_'))
                       .arg(Year));
-}
-
-db::ConnectionParams paramsFor(const QString &path)
-{
-    db::ConnectionParams params;
-    params.database = path;
-    params.password = QStringLiteral("masterkey");
-    return params;
 }
 
 QString turkishWords(int n, int words)

@@ -30,6 +30,7 @@
 #include "definitions/frmmlzara.h"
 #include "definitions/frmmlzlst.h"
 #include "definitions/materialrules.h"
+#include "support/benchcache.h"
 #include "ui/lookupcombo.h"
 #include "ui/querymodel.h"
 
@@ -51,27 +52,11 @@
 
 namespace {
 
+using bench::cacheFolder;
+using bench::paramsFor;
+
 constexpr int MaterialCount = 20000;
 constexpr int FirmCount = 5000;
-
-QString cacheFolder()
-{
-    QString folder = qEnvironmentVariable("KORVELIKA_BENCH_CACHE");
-    if (folder.isEmpty()) {
-        const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        folder = QFileInfo(exe).absoluteDir().filePath(QStringLiteral("cache"));
-    }
-    QDir().mkpath(folder);
-    return folder;
-}
-
-db::ConnectionParams paramsFor(const QString &path)
-{
-    db::ConnectionParams params;
-    params.database = path;
-    params.password = QStringLiteral("masterkey");
-    return params;
-}
 
 // Numbers 1..n from a cross join of digits.
 const QString Numbers = QStringLiteral(

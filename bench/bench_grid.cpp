@@ -16,6 +16,7 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "support/benchcache.h"
 #include "ui/grid.h"
 #include "ui/gridcolumn.h"
 #include "ui/querymodel.h"
@@ -35,28 +36,12 @@
 
 namespace {
 
+using bench::cacheFolder;
+using bench::paramsFor;
+
 constexpr int RowCount = 50000;
 
 const char *const SelectSql = "SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID";
-
-QString cacheFolder()
-{
-    QString folder = qEnvironmentVariable("KORVELIKA_BENCH_CACHE");
-    if (folder.isEmpty()) {
-        const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        folder = QFileInfo(exe).absoluteDir().filePath(QStringLiteral("cache"));
-    }
-    QDir().mkpath(folder);
-    return folder;
-}
-
-db::ConnectionParams paramsFor(const QString &path)
-{
-    db::ConnectionParams params;
-    params.database = path;
-    params.password = QStringLiteral("masterkey");
-    return params;
-}
 
 void fillItems(db::Database &database)
 {
