@@ -11,12 +11,13 @@ namespace shell {
 ConnectionPrefetch::ConnectionPrefetch(data::DM &dm, db::ConnectionParams params)
     : m_params(std::move(params))
 {
-    m_attempt = std::async(std::launch::async, [&dm, params = m_params] {
+    m_attempt = std::async(std::launch::async, [this, &dm, params = m_params] {
         dm.open(params);
         // Errors of these reads are left to the main window's own reads.
         try {
-            core::Ayar scratch;
-            TANIMOKU(dm.IBTransaction1(), scratch);
+            core::Ayar read;
+            TANIMOKU(dm.IBTransaction1(), read);
+            m_institution = std::move(read);
             readDatabaseVersion(dm.IBTransaction1());
         } catch (const db::DbError &) {
         }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/state.h"
 #include "db/database.h"
 
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace data {
 class DM;
@@ -32,9 +34,13 @@ public:
     // module is open. Throws its db::DbError when it failed on that database. False, with the
     // attempt's outcome left aside, when `params` name another database or login.
     bool takeOver(const db::ConnectionParams &params);
+    // After a takeOver() that returned true: the institution settings the attempt read
+    // (TANIMOKU), when it could read them.
+    const std::optional<core::Ayar> &institutionSettings() const { return m_institution; }
 
 private:
     db::ConnectionParams m_params;
+    std::optional<core::Ayar> m_institution;
     std::future<void> m_attempt;
 };
 

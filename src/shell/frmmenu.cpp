@@ -312,16 +312,24 @@ void FrmMenu::IBASEAC()
     const QString password = databasePassword();
     m_connectionLines = data::connectionParameterLines(location, password);
     const db::ConnectionParams params = data::connectionParams(location, password);
+    // The attempt started with the program is taken over when it is the same database, with
+    // the institution settings it read.
+    const std::unique_ptr<ConnectionPrefetch> prefetch = std::move(m_prefetch);
+    bool takenOver = false;
     try {
-        // The attempt started with the program is taken over when it is the same database.
-        const std::unique_ptr<ConnectionPrefetch> prefetch = std::move(m_prefetch);
-        if (!prefetch || !prefetch->takeOver(params))
+        takenOver = prefetch && prefetch->takeOver(params);
+        if (!takenOver)
             data::dm().open(params);
     } catch (const db::DbError &) {
         m_connectionFailed = true;
     }
     if (!m_connectionFailed) {
-        TANIMOKU();
+        if (takenOver && prefetch->institutionSettings()) {
+            takeInstitutionSettings(*prefetch->institutionSettings(), ayar);
+            showInstitution();
+        } else {
+            TANIMOKU();
+        }
         LBLYIL->setText(ayar.YIL);
     }
 }
@@ -342,8 +350,13 @@ void FrmMenu::styleChosen(int index)
 
 void FrmMenu::TANIMOKU()
 {
-    core::Ayar &ayar = core::ayar();
-    shell::TANIMOKU(data::dm().IBTransaction1(), ayar);
+    shell::TANIMOKU(data::dm().IBTransaction1(), core::ayar());
+    showInstitution();
+}
+
+void FrmMenu::showInstitution()
+{
+    const core::Ayar &ayar = core::ayar();
     KURUM->setText(ayar.KURUM);
     QPixmap logo;
     if (!ayar.LOGO.isEmpty())

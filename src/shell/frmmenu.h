@@ -78,6 +78,8 @@ public:
     void IBASEAC();
     // TANIMOKU: the institution settings into AYAR and the header.
     void TANIMOKU();
+    // The header's institution name and logo from AYAR.
+    void showInstitution();
     // The activation sequence.
     void activateMenu();
     bool connectionFailed() const { return m_connectionFailed; }

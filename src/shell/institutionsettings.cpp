@@ -60,4 +60,15 @@ void TANIMOKU(db::Transaction &main, core::Ayar &ayar)
         lookUp(main, QStringLiteral("SELECT ILCE FROM ILCE\nWHERE ILCEKOD=:IK"), ayar.ILCEKD);
 }
 
+void takeInstitutionSettings(const core::Ayar &from, core::Ayar &to)
+{
+    for (QString core::Ayar::*field :
+         {&core::Ayar::KURUM, &core::Ayar::ILKOD, &core::Ayar::ILCEKD, &core::Ayar::ONIZ,
+          &core::Ayar::FTIP, &core::Ayar::UDUR, &core::Ayar::KKOD, &core::Ayar::EKKOD,
+          &core::Ayar::AKAKOD, &core::Ayar::AKBKOD, &core::Ayar::AMKOD, &core::Ayar::IHLIDR,
+          &core::Ayar::MAKAM, &core::Ayar::SAYI, &core::Ayar::ILADI, &core::Ayar::ILCE})
+        to.*field = from.*field;
+    to.LOGO = from.LOGO;
+}
+
 } // namespace shell

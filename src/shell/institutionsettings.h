@@ -15,4 +15,8 @@ namespace shell {
 // empty. A logo that is not a readable picture is taken as no logo. Database errors are thrown.
 void TANIMOKU(db::Transaction &main, core::Ayar &ayar);
 
+// The values TANIMOKU sets, taken from `from` (a TANIMOKU made elsewhere, e.g. while the
+// program started) into `to`.
+void takeInstitutionSettings(const core::Ayar &from, core::Ayar &to);
+
 } // namespace shell

@@ -2,6 +2,7 @@
 
 #include "db/dberror.h"
 #include "shell/connectionprefetch.h"
+#include "shell/institutionsettings.h"
 
 #include <QDir>
 
@@ -16,9 +17,16 @@ db::ConnectionParams local(const QString &path)
 
 TEST_F(ShellTest, PrefetchedConnectionIsTakenOverForTheSameDatabase)
 {
+    execSql(QStringLiteral("UPDATE TANIM SET KURUM='ÇANKAYA BELEDİYESİ', ILKOD='06'"));
     shell::ConnectionPrefetch prefetch(m_dm, local(databasePath()));
     EXPECT_TRUE(prefetch.takeOver(local(databasePath())));
     EXPECT_TRUE(m_dm.isOpen());
+    // The institution settings it read come along.
+    ASSERT_TRUE(prefetch.institutionSettings().has_value());
+    core::Ayar taken;
+    shell::takeInstitutionSettings(*prefetch.institutionSettings(), taken);
+    EXPECT_EQ(taken.KURUM, u"ÇANKAYA BELEDİYESİ");
+    EXPECT_EQ(taken.ILADI, u"Ankara");
     EXPECT_FALSE(prefetch.takeOver(local(databasePath()))); // only once
 }
 
