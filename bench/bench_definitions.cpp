@@ -31,6 +31,7 @@
 #include "definitions/frmmlzlst.h"
 #include "definitions/materialrules.h"
 #include "support/benchcache.h"
+#include "support/benchmain.h"
 #include "ui/lookupcombo.h"
 #include "ui/querymodel.h"
 
@@ -378,14 +379,6 @@ BENCHMARK(BM_FirmSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theBench.reset(); // the screens go before the application
-    return 0;
+    // The screens go before the application.
+    return bench::runWidgetBenchmarks(argc, argv, [] { theBench.reset(); });
 }

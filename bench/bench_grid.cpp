@@ -17,6 +17,7 @@
 #include "db/query.h"
 #include "db/transaction.h"
 #include "support/benchcache.h"
+#include "support/benchmain.h"
 #include "ui/grid.h"
 #include "ui/gridcolumn.h"
 #include "ui/querymodel.h"
@@ -215,13 +216,5 @@ BENCHMARK(BM_ViewScroll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWidgetBenchmarks(argc, argv);
 }
