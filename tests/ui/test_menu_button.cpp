@@ -23,13 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class EditingView : public QTableView
-{
-public:
-    using QTableView::QTableView;
-    bool editing() const { return state() == EditingState; }
-};
-
 // A screen with a grid and a "Belgeler (F7)" button whose items come from `documents`.
 class DocumentsScreen : public ui::Screen
 {
@@ -37,7 +30,7 @@ public:
     DocumentsScreen()
     {
         auto *layout = new QHBoxLayout(this);
-        grid = new EditingView(this);
+        grid = new QTableView(this);
         model.setRowCount(2);
         model.setColumnCount(2);
         grid->setModel(&model);
@@ -57,7 +50,9 @@ public:
     // The popup menu that is open now, if any.
     static QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
 
-    EditingView *grid;
+    QTableView *grid;
+    // The cell editor open in the grid, if any.
+    QWidget *cellEditor() const { return grid->indexWidget(grid->currentIndex()); }
     QStandardItemModel model;
     ui::MenuButton *Belgeler;
     QList<std::pair<QString, QString>> documents{{u"Onay Belgesi"_s, u"ONAY"_s},
@@ -92,15 +87,16 @@ protected:
 TEST_F(MenuButtonTest, F7FromAGridEditorOpensTheMenuAndTheChosenItemsKeyRunsTheCommand)
 {
     EXPECT_EQ(screen.findChild<ui::MenuButton *>(u"Belgeler (F7)"_s), screen.Belgeler);
-    screen.grid->edit(screen.model.index(1, 1));
-    QWidget *editor = QApplication::focusWidget();
-    ASSERT_TRUE(screen.grid->editing());
+    screen.grid->setCurrentIndex(screen.model.index(1, 1));
+    screen.grid->edit(screen.grid->currentIndex());
+    QWidget *editor = screen.cellEditor();
+    ASSERT_NE(editor, nullptr);
 
     QTest::keyClick(editor, Qt::Key_F7);
     QMenu *menu = DocumentsScreen::openMenu();
     ASSERT_EQ(menu, screen.Belgeler->dropMenu());
     EXPECT_EQ(menu->activeAction(), screen.Belgeler->items().first());
-    EXPECT_TRUE(screen.grid->editing()) << "opening the menu leaves the cell being typed alone";
+    EXPECT_EQ(screen.cellEditor(), editor) << "opening the menu leaves the cell being typed alone";
 
     // Arrows and Enter choose; the command gets the item's key, not its caption.
     QTest::keyClick(menu, Qt::Key_Down);
