@@ -85,6 +85,8 @@ QString ColumnLabels::text(const QString &field) const
 
 void ColumnLabels::follow()
 {
+    if (!m_grid)
+        return;
     // The clip area stands where the grid's viewport stands, across the row's whole height.
     QWidget *viewport = m_grid->viewport();
     const QPoint origin = mapFromGlobal(viewport->mapToGlobal(QPoint(0, 0)));
@@ -115,7 +117,7 @@ void ColumnLabels::follow()
 
 QSize ColumnLabels::sizeHint() const
 {
-    return {m_grid->sizeHint().width(), height()};
+    return {m_grid ? m_grid->sizeHint().width() : 0, height()};
 }
 
 QSize ColumnLabels::minimumSizeHint() const
@@ -129,7 +131,7 @@ bool ColumnLabels::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::Show:
-        if (watched == m_grid || watched == m_grid->viewport())
+        if (m_grid && (watched == m_grid || watched == m_grid->viewport()))
             follow();
         break;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -63,7 +64,7 @@ private:
         QLabel *label = nullptr;
     };
 
-    Grid *m_grid;
+    QPointer<Grid> m_grid; // the row may outlive the grid while the screen is torn down
     Kind m_kind;
     QWidget *m_clip; // the grid viewport's width: labels of columns scrolled away are cut off
     QList<Entry> m_entries;
