@@ -345,7 +345,9 @@ TEST_F(GridQueryTest, ACalculationThatFailsWhileTheGridPaintsIsShownOnce)
     grid.resize(600, 300);
     grid.setGridModel(&model);
     grid.show();
-    QTest::qWait(50);
+    // The message comes after the paint event; on a busy machine that may take a while.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->entries().empty(); }, 5000));
+    QTest::qWait(50); // more paints, no second message
     ASSERT_EQ(messages->entries().size(), 1);
     EXPECT_EQ(messages->entries()[0].kind, ui::Messages::Kind::Error);
     EXPECT_TRUE(messages->texts()[0].contains(u"NOPE"_s));
