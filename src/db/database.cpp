@@ -1,6 +1,8 @@
 #include "db/database.h"
 
 #include "db/database_p.h"
+#include "db/servercall_p.h"
+#include "db/serverwatch.h"
 #include "db/transaction_p.h"
 
 #include <QFile>
@@ -58,6 +60,7 @@ void addConnectionTags(XpbBuilder &dpb, const ConnectionParams &params)
 Database::Impl::~Impl()
 {
     rollbackTransactions();
+    const ServerCall call(serverPort);
     endOrRelease(attachment, status, [](auto *a, auto *s) { a->detach(s); });
     for (Transaction::Impl *transaction : transactions)
         transaction->databaseImpl = nullptr;
@@ -96,11 +99,16 @@ void Database::attach(const ConnectionParams &params)
 
     XpbBuilder dpb(d.status, Firebird::IXpbBuilder::DPB);
     addConnectionTags(dpb, params);
-    d.attachment.reset(d.provider->attachDatabase(d.status.get(),
-                                                  QFile::encodeName(params.database).constData(),
-                                                  dpb.length(), dpb.buffer()));
+    const QByteArray database = QFile::encodeName(params.database);
+    const int port = serverPort(database.constData());
+    {
+        const ServerCall call(port);
+        d.attachment.reset(d.provider->attachDatabase(d.status.get(), database.constData(),
+                                                      dpb.length(), dpb.buffer()));
+    }
     d.status.check();
     ++d.attachmentNumber;
+    d.serverPort = port;
     d.params = params;
 }
 
@@ -120,11 +128,16 @@ void Database::create(const ConnectionParams &params, const QString &defaultChar
     dpb.addInt(isc_dpb_page_size, pageSize);
     if (!defaultCharset.isEmpty())
         dpb.addString(isc_dpb_set_db_charset, defaultCharset);
-    d.attachment.reset(d.provider->createDatabase(d.status.get(),
-                                                  QFile::encodeName(params.database).constData(),
-                                                  dpb.length(), dpb.buffer()));
+    const QByteArray database = QFile::encodeName(params.database);
+    const int port = serverPort(database.constData());
+    {
+        const ServerCall call(port);
+        d.attachment.reset(d.provider->createDatabase(d.status.get(), database.constData(),
+                                                      dpb.length(), dpb.buffer()));
+    }
     d.status.check();
     ++d.attachmentNumber;
+    d.serverPort = port;
     d.params = params;
 }
 
@@ -135,7 +148,10 @@ void Database::detach()
     Impl &d = *m_impl;
     d.rollbackTransactions();
     // A broken connection cannot be detached cleanly; it is let go of all the same.
-    d.attachment->detach(d.status.get());
+    {
+        const ServerCall call(d.serverPort);
+        d.attachment->detach(d.status.get());
+    }
     if (d.status.failed()) {
         DbError error = StatusReader::toError(d.status.get());
         d.status.clear();
@@ -152,7 +168,10 @@ void Database::drop()
     Impl &d = *m_impl;
     Firebird::IAttachment *attachment = d.attachmentOrThrow();
     d.rollbackTransactions();
-    attachment->dropDatabase(d.status.get());
+    {
+        const ServerCall call(d.serverPort);
+        attachment->dropDatabase(d.status.get());
+    }
     d.status.check(); // still attached when the file could not be dropped (in use elsewhere)
     d.attachment.forget();
 }

@@ -25,6 +25,8 @@ struct Database::Impl
     // Counts attachments made through this object, so that a statement prepared on an earlier
     // attachment is known as stale even if the new one sits at the same address.
     quint64 attachmentNumber = 0;
+    // The server's TCP port; 0 for a local file. Calls to a server are watched (serverwatch.h).
+    int serverPort = 0;
     FbStatus status;
     // Transactions started on this attachment object; they unregister themselves.
     std::vector<Transaction::Impl *> transactions;

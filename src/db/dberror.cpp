@@ -58,8 +58,9 @@ bool DbError::isConnectionError() const
 {
     return hasAny(*this, {isc_io_error, isc_io_open_err, isc_network_error, isc_net_connect_err,
                           isc_net_lookup_err, isc_net_read_err, isc_net_write_err, isc_conn_lost,
-                          isc_lost_db_connection, isc_login, isc_bad_db_format, isc_unavailable,
-                          isc_shutdown, isc_att_shutdown, isc_bad_db_handle, isc_wrong_ods});
+                          isc_connect_reject, isc_lost_db_connection, isc_login, isc_bad_db_format,
+                          isc_unavailable, isc_shutdown, isc_att_shutdown, isc_bad_db_handle,
+                          isc_wrong_ods});
 }
 
 QString DbError::userMessage() const

@@ -1,6 +1,7 @@
 #include "db/query.h"
 
 #include "db/query_p.h"
+#include "db/servercall_p.h"
 
 #include <ibase.h>
 #include <iberror.h>
@@ -54,6 +55,7 @@ void Query::Impl::freeStatement()
 {
     inputMetadata.reset();
     outputMetadata.reset();
+    const ServerCall call(serverPort());
     endOrRelease(statement, status, [](auto *st, auto *s) { st->free(s); });
     preparedOn = nullptr;
     inputSlots.clear();
@@ -66,6 +68,7 @@ void Query::Impl::prepare(Firebird::IAttachment *attachment, Firebird::ITransact
     if (sql.trimmed().isEmpty())
         throwOwnError(QStringLiteral("Sorgunun SQL metni boş."));
     const QByteArray text = positional.sql.toUtf8();
+    const ServerCall call(serverPort());
     statement.reset(attachment->prepare(status.get(), tra, static_cast<unsigned>(text.size()),
                                         text.constData(), SQL_DIALECT_V6,
                                         Firebird::IStatement::PREPARE_PREFETCH_METADATA));
@@ -125,7 +128,7 @@ void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
         preparedOnNumber = attachmentNumber;
     }
 
-    BlobContext blobs{attachment, tra, status};
+    BlobContext blobs{attachment, tra, status, serverPort()};
     for (size_t i = 0; i < inputSlots.size(); ++i) {
         const int name = positional.markers[i];
         encodeParameter(values[name], inputSlots[i], inputBuffer.data(), blobs,
@@ -135,7 +138,11 @@ void Query::Impl::prepareAndBind(Firebird::ITransaction *tra)
 
 void Query::Impl::fetch()
 {
-    const int result = cursor->fetchNext(status.get(), outputBuffer.data());
+    int result;
+    {
+        const ServerCall call(serverPort());
+        result = cursor->fetchNext(status.get(), outputBuffer.data());
+    }
     if (result == Firebird::IStatus::RESULT_OK) {
         onRow = true;
         return;
@@ -153,6 +160,7 @@ void Query::Impl::fetch()
 void Query::Impl::closeCursorQuietly()
 {
     onRow = false;
+    const ServerCall call(serverPort());
     endOrRelease(cursor, status, [](auto *c, auto *s) { c->close(s); });
 }
 
@@ -174,7 +182,7 @@ QVariant Query::Impl::decode(int index) const
     const Slot &slot = outputSlot(index);
     if (!onRow)
         throwOwnError(QStringLiteral("Okunacak kayıt yok."));
-    BlobContext blobs{preparedOn, tr ? tr->transaction.get() : nullptr, status};
+    BlobContext blobs{preparedOn, tr ? tr->transaction.get() : nullptr, status, serverPort()};
     return decodeField(slot, outputBuffer.data(), blobs);
 }
 
@@ -232,6 +240,7 @@ Firebird::ITransaction *Query::Impl::start()
 
 void Query::Impl::openCursor(Firebird::ITransaction *tra)
 {
+    const ServerCall call(serverPort());
     cursor.reset(statement->openCursor(status.get(), tra, inputMetadata.get(), inputBuffer.data(),
                                        outputMetadata.get(), 0));
     status.check();
@@ -241,6 +250,7 @@ void Query::Impl::openCursor(Firebird::ITransaction *tra)
 int Query::Impl::executeStatement(Firebird::ITransaction *tra)
 {
     const bool hasOutput = !outputSlots.empty();
+    const ServerCall call(serverPort());
     statement->execute(status.get(), tra, inputMetadata.get(), inputBuffer.data(),
                        hasOutput ? outputMetadata.get() : nullptr,
                        hasOutput ? outputBuffer.data() : nullptr);

@@ -17,6 +17,7 @@ struct Query::Impl
     ~Impl();
 
     Transaction::Impl &transactionImpl() const;
+    int serverPort() const { return tr ? tr->serverPort() : 0; }
     void setSql(const QString &text);
     void freeStatement();
     // Prepares on first use (and again after the attachment changed); binds the parameters.

@@ -1,6 +1,7 @@
 #include "db/transaction.h"
 
 #include "db/query_p.h"
+#include "db/servercall_p.h"
 #include "db/transaction_p.h"
 
 #include <ibase.h>
@@ -90,6 +91,7 @@ Firebird::ITransaction *Transaction::Impl::ensureStarted()
         return transaction.get();
     Firebird::IAttachment *att = attachment();
     const std::vector<unsigned char> tpb = buildTpb(options);
+    const ServerCall call(serverPort());
     transaction.reset(
         att->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data()));
     status.check();
@@ -105,6 +107,7 @@ void Transaction::Impl::closeCursors()
 void Transaction::Impl::executeImmediate(const QByteArray &sql)
 {
     Firebird::ITransaction *tra = ensureStarted();
+    const ServerCall call(serverPort());
     attachment()->execute(status.get(), tra, 0, sql.constData(), SQL_DIALECT_V6, nullptr, nullptr,
                           nullptr, nullptr);
     status.check();
@@ -115,6 +118,7 @@ void Transaction::Impl::rollbackQuietly()
     if (!transaction)
         return;
     closeCursors();
+    const ServerCall call(serverPort());
     endOrRelease(transaction, status, [](auto *t, auto *s) { t->rollback(s); });
 }
 
@@ -136,7 +140,10 @@ void Transaction::commit()
     if (!d.transaction)
         return;
     d.closeCursors();
-    d.transaction->commit(d.status.get());
+    {
+        const ServerCall call(d.serverPort());
+        d.transaction->commit(d.status.get());
+    }
     d.status.check(); // a failed commit leaves the transaction active
     d.transaction.forget();
 }
@@ -146,7 +153,10 @@ void Transaction::commitRetaining()
     Impl &d = *m_impl;
     if (!d.transaction)
         return;
-    d.transaction->commitRetaining(d.status.get());
+    {
+        const ServerCall call(d.serverPort());
+        d.transaction->commitRetaining(d.status.get());
+    }
     d.status.check();
 }
 
@@ -157,7 +167,10 @@ void Transaction::rollback()
         return;
     d.closeCursors();
     // A rollback that fails (connection lost) still ends the transaction on our side.
-    d.transaction->rollback(d.status.get());
+    {
+        const ServerCall call(d.serverPort());
+        d.transaction->rollback(d.status.get());
+    }
     if (d.status.failed()) {
         DbError error = StatusReader::toError(d.status.get());
         d.status.clear();
@@ -172,7 +185,10 @@ void Transaction::rollbackRetaining()
     Impl &d = *m_impl;
     if (!d.transaction)
         return;
-    d.transaction->rollbackRetaining(d.status.get());
+    {
+        const ServerCall call(d.serverPort());
+        d.transaction->rollbackRetaining(d.status.get());
+    }
     d.status.check();
 }
 

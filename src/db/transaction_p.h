@@ -26,6 +26,8 @@ struct Transaction::Impl
     // Ends without throwing: used by destructors and by a detaching database.
     void rollbackQuietly();
     void detachFromDatabase();
+    // The port of the server the transaction runs on; 0 for a local file or none.
+    int serverPort() const { return databaseImpl ? databaseImpl->serverPort : 0; }
 
     Database &database;
     Database::Impl *databaseImpl; // nulled when the database goes away first

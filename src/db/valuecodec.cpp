@@ -1,5 +1,7 @@
 #include "db/valuecodec.h"
 
+#include "db/servercall_p.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -380,6 +382,7 @@ bool convertsToText(const QVariant &value)
 
 void writeBlob(BlobContext &blobs, ISC_QUAD *id, const QByteArray &data)
 {
+    const ServerCall call(blobs.serverPort);
     FbRef<Firebird::IBlob> blob(
         blobs.attachment->createBlob(blobs.status.get(), blobs.transaction, id, 0, nullptr));
     blobs.status.check();
@@ -402,6 +405,7 @@ void writeBlob(BlobContext &blobs, ISC_QUAD *id, const QByteArray &data)
 QByteArray readBlob(BlobContext &blobs, const ISC_QUAD &id)
 {
     ISC_QUAD blobId = id;
+    const ServerCall call(blobs.serverPort);
     FbRef<Firebird::IBlob> blob(
         blobs.attachment->openBlob(blobs.status.get(), blobs.transaction, &blobId, 0, nullptr));
     blobs.status.check();

@@ -30,6 +30,7 @@ struct BlobContext
     Firebird::IAttachment *attachment;
     Firebird::ITransaction *transaction;
     FbStatus &status;
+    int serverPort = 0; // blob calls to a server are watched (serverwatch.h)
 };
 
 // Writes `value` into `message` converted to the slot's type. A value that does not convert

@@ -30,6 +30,10 @@ public:
     bool start();
     void stop();
     bool isRunning() const;
+    // Stops the server process where it stands (SIGSTOP) and lets it go on (SIGCONT): a server
+    // that no longer answers while its connections stay open.
+    bool suspend();
+    bool resume();
     QString errorString() const { return m_error; }
 
     quint16 port() const { return m_port; }
