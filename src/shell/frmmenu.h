@@ -45,6 +45,10 @@ using ScreenOpener = std::function<void(MenuCall &call)>;
 // database version check) that runs at start and again whenever one of the program's screens
 // opened from here closes. It closes only through "&Program Sonu" and then stores the
 // workstation settings.
+//
+// Its code is split by job: the window and its end (frmmenu.cpp), the connection
+// (frmmenuconnection.cpp), the activation with the login (frmmenulogin.cpp) and the menu
+// (frmmenuitems.cpp).
 class FrmMenu final : public QMainWindow
 {
     Q_OBJECT
@@ -141,16 +145,20 @@ private:
         ScreenOpener opener;
     };
 
+    // The window (frmmenu.cpp).
     void buildWindow();
-    void buildMenu();
-    QAction *addItem(QMenu *menu, const QString &caption, const QString &screenName);
     void fillStyleList();
     void styleChosen(int index);
-    bool login();
     void showDateLine();
+    // The connection (frmmenuconnection.cpp).
+    void openSystemFromMenu();
+    // The login (frmmenulogin.cpp).
+    bool login();
+    // The menu (frmmenuitems.cpp).
+    void buildMenu();
+    QAction *addItem(QMenu *menu, const QString &caption, const QString &screenName);
     void openVersionWindow();
     void openAboutWindow();
-    void openSystemFromMenu();
     void afterGeneralDefinitions(const QString &year);
     // Runs a screen of the main window and then the re-activation.
     void runScreen(const std::function<void()> &show);
