@@ -97,9 +97,9 @@ public:
     void endProgram();
     bool programEnded() const { return m_ended; }
 
-    // The menu item that opens the screen `screenName` ("FRMONYLST", "FRMGENTAN" ...). Items
-    // whose screens are not attached stay visible and disabled; attaching an opener enables
-    // the item.
+    // The menu item that opens the screen `screenName` ("FRMONYLST", "FRMGENTAN" ...). Every
+    // item is there and enabled from the start; an item whose screen has no opener attached yet
+    // tells the clerk so in an information box and does nothing else.
     QAction *menuAction(const QString &screenName) const;
     void setScreenOpener(const QString &screenName, ScreenOpener opener);
     // Runs a menu item as the clerk's click would (what the item does before and after).

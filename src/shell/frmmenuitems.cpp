@@ -31,13 +31,19 @@ bool isFourDigits(const QString &text)
     return true;
 }
 
+// The answer of an item whose screen is not in the program yet: the clerk learns why nothing
+// opens instead of finding a dead item.
+QString screenNotYetMessage(const QString &caption)
+{
+    return u'"' + caption + QStringLiteral("\" ekranı henüz programa eklenmedi.");
+}
+
 } // namespace
 
 QAction *FrmMenu::addItem(QMenu *menu, const QString &caption, const QString &screenName)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(screenName);
-    action->setEnabled(false);
     m_items[screenName].action = action;
     connect(action, &QAction::triggered, this, [this, screenName] { runMenuItem(screenName); });
     return action;
@@ -74,9 +80,6 @@ void FrmMenu::buildMenu()
     exit->setObjectName(QStringLiteral("ProgramSonu"));
     connect(exit, &QAction::triggered, this, &FrmMenu::programSonu);
 
-    // The connection settings are the shell's own screen.
-    m_items[QStringLiteral("FRMSYSTEM")].action->setEnabled(true);
-
     // Hidden pop-up items: "SYSTEM" (Ctrl+S) and "Güncelleme" (Ctrl+G, no action).
     ui::bindKey(this, QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         runMenuItem(QStringLiteral("FRMSYSTEM"));
@@ -97,7 +100,6 @@ void FrmMenu::setScreenOpener(const QString &screenName, ScreenOpener opener)
     if (it == m_items.end())
         return;
     it->second.opener = std::move(opener);
-    it->second.action->setEnabled(bool(it->second.opener));
 }
 
 void FrmMenu::runScreen(const std::function<void()> &show)
@@ -114,12 +116,17 @@ void FrmMenu::runMenuItem(const QString &screenName)
         return;
     }
     const auto it = m_items.find(screenName);
-    if (it == m_items.end() || !it->second.opener || m_ended)
+    if (it == m_items.end() || m_ended)
         return;
-    const ScreenOpener opener = it->second.opener;
-
+    // The users' items work only where the institution requires a login.
     if ((screenName == u"FRMUSERSTAN" || screenName == u"FRMPASDEG") && ayar.UDUR != u"1")
         return;
+    if (!it->second.opener) {
+        ui::messages().information(screenNotYetMessage(it->second.action->text()));
+        return;
+    }
+    const ScreenOpener opener = it->second.opener;
+
     MenuCall call;
     if (screenName == u"FRMBUTBUL")
         call.Tag = 0;

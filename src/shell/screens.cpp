@@ -6,10 +6,13 @@
 #include "definitions/frmgentan.h"
 #include "definitions/frmheskod.h"
 #include "definitions/frmmlzlst.h"
+#include "movable/movablescreens.h"
+#include "procurement/procurementscreens.h"
 #include "shell/frmmenu.h"
 #include "shell/installationsettings.h"
 #include "shell/program.h"
 #include "shell/sectionscreens.h"
+#include "shell/userscreens.h"
 #include "ui/modal.h"
 
 namespace shell {
@@ -33,8 +36,34 @@ budget::BudgetScreens &SectionScreens::budget()
     return *m_budget;
 }
 
-// Each section attaches the screens of the main menu here as they are built; an item without
-// an opener stays visible and disabled.
+procurement::ProcurementScreens &SectionScreens::procurement()
+{
+    if (!m_procurement)
+        m_procurement = std::make_unique<procurement::ProcurementScreens>(data::dm(), m_mainWindow);
+    return *m_procurement;
+}
+
+movable::MovableScreens &SectionScreens::movable()
+{
+    if (!m_movable)
+        m_movable = std::make_unique<movable::MovableScreens>(data::dm(), m_mainWindow);
+    return *m_movable;
+}
+
+UserScreens &SectionScreens::users()
+{
+    if (!m_users)
+        m_users = std::make_unique<UserScreens>(data::dm(), m_mainWindow);
+    return *m_users;
+}
+
+// Each section attaches the screens of the main menu here as they are built. An item without
+// an opener tells the clerk that its screen is not in the program yet. The items still waiting:
+//   procurement (s->procurement()): FRMONYLST "Alım İşlemleri",
+//                                   FRMSIPLST "Sipariş (Veresiye) İşlemleri"
+//   movable property (s->movable()): FRMISTEKLST "Talepler", FRMTSNRLST "Taşınır Hareketleri"
+//   users (s->users()): FRMUSERSTAN "Kullanıcı Tanımları", FRMPASDEG "Şifre Değiştir",
+//                       FRMIZLEM "İşlem İzleme"
 std::unique_ptr<SectionScreens> attachScreens(FrmMenu &menu)
 {
     auto screens = std::make_unique<SectionScreens>(&menu);
