@@ -3,7 +3,7 @@
 namespace movable {
 
 MovableScreens::MovableScreens(data::DM &dm, QWidget *mainWindow)
-    : m_dm(dm), m_mainWindow(mainWindow)
+    : SectionScreensBase(dm, mainWindow)
 {
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-class QWidget;
-
-namespace data {
-class DM;
-}
+#include "ui/sectionscreensbase.h"
 
 namespace procurement {
 
@@ -16,21 +12,11 @@ namespace procurement {
 // A screen joins here when it is built (an accessor named after it, like FRMONYLST()), and
 // shell::attachScreens() gives its menu item an opener; until then the item tells the clerk
 // that the screen is not in the program yet. Rights are checked through data::userRights().
-class ProcurementScreens
+class ProcurementScreens final : public ui::SectionScreensBase
 {
 public:
     explicit ProcurementScreens(data::DM &dm, QWidget *mainWindow = nullptr);
     ~ProcurementScreens();
-    ProcurementScreens(const ProcurementScreens &) = delete;
-    ProcurementScreens &operator=(const ProcurementScreens &) = delete;
-
-    data::DM &dm() const { return m_dm; }
-    // The parent of the screens made here.
-    QWidget *mainWindow() const { return m_mainWindow; }
-
-private:
-    data::DM &m_dm;
-    QWidget *m_mainWindow;
 };
 
 } // namespace procurement

@@ -17,44 +17,46 @@
 
 namespace shell {
 
+namespace {
+
+// A section's screens, made on the first call and kept.
+template <typename Screens, typename... Args>
+Screens &madeOnFirstUse(std::unique_ptr<Screens> &screens, Args &&...args)
+{
+    if (!screens)
+        screens = std::make_unique<Screens>(std::forward<Args>(args)...);
+    return *screens;
+}
+
+} // namespace
+
 SectionScreens::SectionScreens(QWidget *mainWindow) : m_mainWindow(mainWindow) {}
 
 SectionScreens::~SectionScreens() = default;
 
 definitions::DefinitionScreens &SectionScreens::definitions()
 {
-    if (!m_definitions)
-        m_definitions = std::make_unique<definitions::DefinitionScreens>(data::dm(), m_mainWindow);
-    return *m_definitions;
+    return madeOnFirstUse(m_definitions, data::dm(), m_mainWindow);
 }
 
 budget::BudgetScreens &SectionScreens::budget()
 {
-    if (!m_budget)
-        m_budget =
-            std::make_unique<budget::BudgetScreens>(data::dm(), databasePassword(), m_mainWindow);
-    return *m_budget;
+    return madeOnFirstUse(m_budget, data::dm(), databasePassword(), m_mainWindow);
 }
 
 procurement::ProcurementScreens &SectionScreens::procurement()
 {
-    if (!m_procurement)
-        m_procurement = std::make_unique<procurement::ProcurementScreens>(data::dm(), m_mainWindow);
-    return *m_procurement;
+    return madeOnFirstUse(m_procurement, data::dm(), m_mainWindow);
 }
 
 movable::MovableScreens &SectionScreens::movable()
 {
-    if (!m_movable)
-        m_movable = std::make_unique<movable::MovableScreens>(data::dm(), m_mainWindow);
-    return *m_movable;
+    return madeOnFirstUse(m_movable, data::dm(), m_mainWindow);
 }
 
 UserScreens &SectionScreens::users()
 {
-    if (!m_users)
-        m_users = std::make_unique<UserScreens>(data::dm(), m_mainWindow);
-    return *m_users;
+    return madeOnFirstUse(m_users, data::dm(), m_mainWindow);
 }
 
 // Each section attaches the screens of the main menu here as they are built. An item without

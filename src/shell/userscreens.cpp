@@ -2,7 +2,7 @@
 
 namespace shell {
 
-UserScreens::UserScreens(data::DM &dm, QWidget *mainWindow) : m_dm(dm), m_mainWindow(mainWindow) {}
+UserScreens::UserScreens(data::DM &dm, QWidget *mainWindow) : SectionScreensBase(dm, mainWindow) {}
 
 UserScreens::~UserScreens() = default;
 

@@ -1,10 +1,6 @@
 #pragma once
 
-class QWidget;
-
-namespace data {
-class DM;
-}
+#include "ui/sectionscreensbase.h"
 
 namespace shell {
 
@@ -16,21 +12,11 @@ namespace shell {
 // A screen joins here when it is built (an accessor named after it, like FRMUSERSTAN()), and
 // attachScreens() gives its menu item an opener; until then the item tells the clerk that the
 // screen is not in the program yet. Rights are checked through data::userRights().
-class UserScreens
+class UserScreens final : public ui::SectionScreensBase
 {
 public:
     explicit UserScreens(data::DM &dm, QWidget *mainWindow = nullptr);
     ~UserScreens();
-    UserScreens(const UserScreens &) = delete;
-    UserScreens &operator=(const UserScreens &) = delete;
-
-    data::DM &dm() const { return m_dm; }
-    // The parent of the screens made here.
-    QWidget *mainWindow() const { return m_mainWindow; }
-
-private:
-    data::DM &m_dm;
-    QWidget *m_mainWindow;
 };
 
 } // namespace shell
