@@ -1,7 +1,6 @@
 #include "shell/application.h"
 
-#include "shell/errortext.h"
-#include "ui/messages.h"
+#include "ui/errorreport.h"
 
 namespace shell {
 
@@ -12,22 +11,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        reportError(error);
+        ui::reportError(error);
     } catch (...) {
-        reportUnknownError();
+        ui::reportUnknownError();
     }
     return false;
-}
-
-void reportError(const std::exception &error)
-{
-    ui::messages().error(errorHandlerText(error));
-}
-
-void reportUnknownError()
-{
-    ui::messages().error(errorHandlerText(QStringLiteral("Exception"),
-                                          QStringLiteral("Bilinmeyen bir hata oluştu.")));
 }
 
 } // namespace shell

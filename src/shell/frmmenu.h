@@ -45,6 +45,10 @@ using ScreenOpener = std::function<void(MenuCall &call)>;
 // database version check) that runs at start and again whenever one of the program's screens
 // opened from here closes. It closes only through "&Program Sonu" and then stores the
 // workstation settings.
+//
+// Its code is split by job: the window and its end (frmmenu.cpp), the connection
+// (frmmenuconnection.cpp), the activation with the login (frmmenulogin.cpp) and the menu
+// (frmmenuitems.cpp).
 class FrmMenu final : public QMainWindow
 {
     Q_OBJECT
@@ -93,9 +97,9 @@ public:
     void endProgram();
     bool programEnded() const { return m_ended; }
 
-    // The menu item that opens the screen `screenName` ("FRMONYLST", "FRMGENTAN" ...). Items
-    // whose screens are not attached stay visible and disabled; attaching an opener enables
-    // the item.
+    // The menu item that opens the screen `screenName` ("FRMONYLST", "FRMGENTAN" ...). Every
+    // item is there and enabled from the start; an item whose screen has no opener attached yet
+    // tells the clerk so in an information box and does nothing else.
     QAction *menuAction(const QString &screenName) const;
     void setScreenOpener(const QString &screenName, ScreenOpener opener);
     // Runs a menu item as the clerk's click would (what the item does before and after).
@@ -141,16 +145,20 @@ private:
         ScreenOpener opener;
     };
 
+    // The window (frmmenu.cpp).
     void buildWindow();
-    void buildMenu();
-    QAction *addItem(QMenu *menu, const QString &caption, const QString &screenName);
     void fillStyleList();
     void styleChosen(int index);
-    bool login();
     void showDateLine();
+    // The connection (frmmenuconnection.cpp).
+    void openSystemFromMenu();
+    // The login (frmmenulogin.cpp).
+    bool login();
+    // The menu (frmmenuitems.cpp).
+    void buildMenu();
+    QAction *addItem(QMenu *menu, const QString &caption, const QString &screenName);
     void openVersionWindow();
     void openAboutWindow();
-    void openSystemFromMenu();
     void afterGeneralDefinitions(const QString &year);
     // Runs a screen of the main window and then the re-activation.
     void runScreen(const std::function<void()> &show);

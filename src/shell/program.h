@@ -62,7 +62,8 @@ int runProgram(QApplication &app, const QStringList &arguments, ProgramStart &st
 class SectionScreens;
 
 // Attaches the screens of the program's sections to the main window's menu; the returned
-// object owns them and must outlive the main window's message loop.
+// object owns them and must outlive the main window's message loop. An item whose screen is not
+// in the program yet keeps no opener and tells the clerk so.
 std::unique_ptr<SectionScreens> attachScreens(FrmMenu &menu);
 
 } // namespace shell

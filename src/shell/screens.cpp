@@ -6,13 +6,29 @@
 #include "definitions/frmgentan.h"
 #include "definitions/frmheskod.h"
 #include "definitions/frmmlzlst.h"
+#include "movable/movablescreens.h"
+#include "procurement/procurementscreens.h"
 #include "shell/frmmenu.h"
 #include "shell/installationsettings.h"
 #include "shell/program.h"
 #include "shell/sectionscreens.h"
+#include "shell/userscreens.h"
 #include "ui/modal.h"
 
 namespace shell {
+
+namespace {
+
+// A section's screens, made on the first call and kept.
+template <typename Screens, typename... Args>
+Screens &madeOnFirstUse(std::unique_ptr<Screens> &screens, Args &&...args)
+{
+    if (!screens)
+        screens = std::make_unique<Screens>(std::forward<Args>(args)...);
+    return *screens;
+}
+
+} // namespace
 
 SectionScreens::SectionScreens(QWidget *mainWindow) : m_mainWindow(mainWindow) {}
 
@@ -20,21 +36,36 @@ SectionScreens::~SectionScreens() = default;
 
 definitions::DefinitionScreens &SectionScreens::definitions()
 {
-    if (!m_definitions)
-        m_definitions = std::make_unique<definitions::DefinitionScreens>(data::dm(), m_mainWindow);
-    return *m_definitions;
+    return madeOnFirstUse(m_definitions, data::dm(), m_mainWindow);
 }
 
 budget::BudgetScreens &SectionScreens::budget()
 {
-    if (!m_budget)
-        m_budget =
-            std::make_unique<budget::BudgetScreens>(data::dm(), databasePassword(), m_mainWindow);
-    return *m_budget;
+    return madeOnFirstUse(m_budget, data::dm(), databasePassword(), m_mainWindow);
 }
 
-// Each section attaches the screens of the main menu here as they are built; an item without
-// an opener stays visible and disabled.
+procurement::ProcurementScreens &SectionScreens::procurement()
+{
+    return madeOnFirstUse(m_procurement, data::dm(), m_mainWindow);
+}
+
+movable::MovableScreens &SectionScreens::movable()
+{
+    return madeOnFirstUse(m_movable, data::dm(), m_mainWindow);
+}
+
+UserScreens &SectionScreens::users()
+{
+    return madeOnFirstUse(m_users, data::dm(), m_mainWindow);
+}
+
+// Each section attaches the screens of the main menu here as they are built. An item without
+// an opener tells the clerk that its screen is not in the program yet. The items still waiting:
+//   procurement (s->procurement()): FRMONYLST "Alım İşlemleri",
+//                                   FRMSIPLST "Sipariş (Veresiye) İşlemleri"
+//   movable property (s->movable()): FRMISTEKLST "Talepler", FRMTSNRLST "Taşınır Hareketleri"
+//   users (s->users()): FRMUSERSTAN "Kullanıcı Tanımları", FRMPASDEG "Şifre Değiştir",
+//                       FRMIZLEM "İşlem İzleme"
 std::unique_ptr<SectionScreens> attachScreens(FrmMenu &menu)
 {
     auto screens = std::make_unique<SectionScreens>(&menu);

@@ -1,12 +1,12 @@
 #include "shell_fixture.h"
 
 #include "core/state.h"
+#include "data/userrights.h"
 #include "db/database.h"
 #include "db/query.h"
 #include "db/transaction.h"
 #include "shell/frmmenu.h"
 #include "shell/installationsettings.h"
-#include "shell/userrights.h"
 #include "shell/workstationsettings.h"
 #include "support/test_database.h"
 #include "ui/messages.h"
@@ -38,7 +38,7 @@ QString testTempFolder()
 void ShellTest::SetUp()
 {
     core::resetState();
-    shell::userRights().clear();
+    data::userRights().clear();
     shell::openWorkstationSettings()->clear();
     shell::InstallationSettings::setFilePath(
         QDir(testTempFolder()).filePath(QStringLiteral("no-such-korvelika.ini")));

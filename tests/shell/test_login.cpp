@@ -2,10 +2,10 @@
 
 #include "core/sifrele.h"
 #include "core/state.h"
+#include "data/userrights.h"
 #include "shell/frmmenu.h"
 #include "shell/frmpsswd.h"
 #include "shell/login.h"
-#include "shell/userrights.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +70,7 @@ TEST_F(LoginTest, CommandLinePairLogsInWithoutTheDialog)
     EXPECT_EQ(menu->LUSR->text(), u"TAVO");
     EXPECT_EQ(menu->LUSRACK->text(), u"Sistem Yöneticisi");
     EXPECT_EQ(core::ayar().OZEL, u"0");
-    EXPECT_EQ(shell::userRights().HAKBUL(QStringLiteral("26")).G, u"E");
+    EXPECT_EQ(data::userRights().HAKBUL(QStringLiteral("26")).G, u"E");
 }
 
 TEST_F(LoginTest, CommandLineUserStaysBoundToHisUnit)
@@ -82,8 +82,8 @@ TEST_F(LoginTest, CommandLineUserStaysBoundToHisUnit)
     EXPECT_EQ(core::ayar().OZEL, u"01");
     EXPECT_EQ(menu->LBRM->text(), u"Destek Hizmetleri Müdürlüğü");
     // The rights are his own, not the ones of a user who logged in before.
-    EXPECT_EQ(shell::userRights().HAKBUL(QStringLiteral("26")).K, u"H");
-    EXPECT_EQ(shell::userRights().HAKBUL(QStringLiteral("21")).G, u"");
+    EXPECT_EQ(data::userRights().HAKBUL(QStringLiteral("26")).K, u"H");
+    EXPECT_EQ(data::userRights().HAKBUL(QStringLiteral("21")).G, u"");
 }
 
 TEST_F(LoginTest, WrongCommandLineShowsTheDialog)

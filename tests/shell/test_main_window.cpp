@@ -3,14 +3,18 @@
 #include "core/state.h"
 #include "data/dm.h"
 #include "db/query.h"
+#include "movable/movablescreens.h"
+#include "procurement/procurementscreens.h"
 #include "shell/clickablelabel.h"
 #include "shell/frmmenu.h"
+#include "shell/frmpsswd.h"
 #include "shell/frmsplash.h"
 #include "shell/frmsystem.h"
 #include "shell/program.h"
 #include "shell/programversion.h"
 #include "shell/sectionscreens.h"
 #include "shell/singleinstance.h"
+#include "shell/userscreens.h"
 #include "shell/workstationsettings.h"
 #include "ui/screen.h"
 #include "ui/screenclock.h"
@@ -22,6 +26,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTimer>
@@ -200,28 +205,68 @@ TEST_F(ShellTest, CloseBoxDoesNothingProgramSonuWritesTheSettings)
     EXPECT_EQ(setting(QStringLiteral("ASitil")), u"Windows");
 }
 
-TEST_F(ShellTest, MenuItemsWithoutScreensStayVisibleAndDisabled)
+// What an item whose screen is not in the program yet answers.
+QString notYet(const QString &caption)
 {
+    return u'"' + caption + QStringLiteral("\" ekranı henüz programa eklenmedi.");
+}
+
+TEST_F(ShellTest, MenuItemsWithoutScreensSayTheScreenIsNotThereYet)
+{
+    execSql(QStringLiteral("UPDATE TANIM SET UDUR='1'")); // the users' items work
     auto menu = createMenu();
-    for (const char *name :
-         {"FRMONYLST", "FRMSIPLST", "FRMISTEKLST", "FRMTSNRLST", "FRMGENTAN", "FRMMLZLST",
-          "FRMCARLST", "FRMHESKOD", "FRMBIRLST", "FRMUSERSTAN", "FRMBUTBUL", "FRMPASDEG"}) {
+    const QList<std::pair<const char *, QString>> items = {
+        {"FRMONYLST", QStringLiteral("Alım İşlemleri")},
+        {"FRMSIPLST", QStringLiteral("Sipariş (Veresiye) İşlemleri")},
+        {"FRMISTEKLST", QStringLiteral("Talepler")},
+        {"FRMTSNRLST", QStringLiteral("Taşınır Hareketleri")},
+        {"FRMGENTAN", QStringLiteral("Genel Tanımlar")},
+        {"FRMMLZLST", QStringLiteral("Malzeme Tanımları")},
+        {"FRMCARLST", QStringLiteral("Firma Tanımları")},
+        {"FRMHESKOD", QStringLiteral("Taşınır Hesap Kodları")},
+        {"FRMBIRLST", QStringLiteral("Birim Tanımları")},
+        {"FRMUSERSTAN", QStringLiteral("Kullanıcı Tanımları")},
+        {"FRMBUTBUL", QStringLiteral("Bütçe Tanımları")},
+        {"FRMPASDEG", QStringLiteral("Şifre Değiştir")},
+        {"FRMIZLEM", QStringLiteral("İşlem İzleme")}};
+    QStringList expected;
+    for (const auto &[name, caption] : items) {
         QAction *action = menu->menuAction(QString::fromLatin1(name));
         ASSERT_NE(action, nullptr) << name;
-        EXPECT_TRUE(action->isVisible()) << name;
-        EXPECT_FALSE(action->isEnabled()) << name;
+        EXPECT_EQ(action->text(), caption);
+        const bool shown = qstrcmp(name, "FRMIZLEM") != 0; // the audit trail's item is hidden
+        EXPECT_EQ(action->isVisible(), shown) << name;
+        EXPECT_EQ(action->isEnabled(), shown) << name; // Qt disables what it hides
+        action->trigger();
+        expected << notYet(caption);
     }
+    EXPECT_EQ(m_messages->texts(), expected);
+    for (const ui::ScriptedMessages::Entry &entry : m_messages->entries())
+        EXPECT_EQ(entry.kind, ui::Messages::Kind::Information);
+    // The message is all: no screen, no re-activation (which would log in and check the
+    // version).
+    EXPECT_TRUE(m_modal->opened().isEmpty());
+    EXPECT_FALSE(menu->versionAccepted());
+    EXPECT_FALSE(menu->programEnded());
     EXPECT_TRUE(menu->menuAction(QStringLiteral("FRMSYSTEM"))->isEnabled());
-    EXPECT_FALSE(menu->menuAction(QStringLiteral("FRMIZLEM"))->isVisible());
 
+    // A screen that lands takes its item over.
+    m_messages->clear();
     int opened = 0;
     menu->setScreenOpener(QStringLiteral("FRMBUTBUL"), [&](shell::MenuCall &call) {
         EXPECT_EQ(call.Tag, 0);
         ++opened;
     });
-    EXPECT_TRUE(menu->menuAction(QStringLiteral("FRMBUTBUL"))->isEnabled());
+    m_modal->expect(QStringLiteral("FRMPSSWD"), [](QDialog &dialog) {
+        auto &login = static_cast<shell::FrmPsswd &>(dialog);
+        login.Edit1->setText(QStringLiteral("TAVO"));
+        login.Edit2->setText(QStringLiteral("1234"));
+        login.BitBtn2->click();
+        return int(QDialog::Accepted);
+    });
     menu->menuAction(QStringLiteral("FRMBUTBUL"))->trigger();
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(m_messages->texts().isEmpty());
     EXPECT_TRUE(menu->versionAccepted()); // the re-activation ran after the screen closed
 }
 
@@ -230,12 +275,6 @@ TEST_F(ShellTest, SectionScreensAreAttachedToTheMenu)
     auto menu = createMenu();
     menu->activateMenu();
     const auto screens = shell::attachScreens(*menu);
-    for (const char *name :
-         {"FRMGENTAN", "FRMMLZLST", "FRMCARLST", "FRMHESKOD", "FRMBIRLST", "FRMBUTBUL"})
-        EXPECT_TRUE(menu->menuAction(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char *name :
-         {"FRMONYLST", "FRMSIPLST", "FRMISTEKLST", "FRMTSNRLST", "FRMUSERSTAN", "FRMPASDEG"})
-        EXPECT_FALSE(menu->menuAction(QString::fromLatin1(name))->isEnabled()) << name;
 
     m_modal->expect(QStringLiteral("FRMBUTBUL"), [](QDialog &dialog) {
         EXPECT_EQ(static_cast<ui::Screen &>(dialog).Tag, 0); // definitions mode
@@ -246,11 +285,34 @@ TEST_F(ShellTest, SectionScreensAreAttachedToTheMenu)
     menu->menuAction(QStringLiteral("FRMMLZLST"))->trigger();
     m_modal->expect(QStringLiteral("FRMGENTAN"), [](QDialog &) { return int(QDialog::Rejected); });
     menu->menuAction(QStringLiteral("FRMGENTAN"))->trigger();
+    for (const char *name : {"FRMCARLST", "FRMHESKOD", "FRMBIRLST"}) {
+        m_modal->expect(QString::fromLatin1(name),
+                        [](QDialog &) { return int(QDialog::Rejected); });
+        menu->menuAction(QString::fromLatin1(name))->trigger();
+    }
     EXPECT_EQ(m_modal->opened(),
               (QStringList{QStringLiteral("FRMBUTBUL"), QStringLiteral("FRMMLZLST"),
-                           QStringLiteral("FRMGENTAN")}));
+                           QStringLiteral("FRMGENTAN"), QStringLiteral("FRMCARLST"),
+                           QStringLiteral("FRMHESKOD"), QStringLiteral("FRMBIRLST")}));
     EXPECT_EQ(menu->LBLYIL->text(), u"2025");
     EXPECT_FALSE(menu->programEnded());
+
+    // The procurement and movable-property screens are not in the program yet.
+    for (const char *name : {"FRMONYLST", "FRMSIPLST", "FRMISTEKLST", "FRMTSNRLST"})
+        menu->menuAction(QString::fromLatin1(name))->trigger();
+    EXPECT_EQ(m_messages->texts(),
+              (QStringList{notYet(QStringLiteral("Alım İşlemleri")),
+                           notYet(QStringLiteral("Sipariş (Veresiye) İşlemleri")),
+                           notYet(QStringLiteral("Talepler")),
+                           notYet(QStringLiteral("Taşınır Hareketleri"))}));
+    EXPECT_EQ(m_modal->opened().size(), 6);
+
+    // Each section's screens are made once, on first use, over the main window.
+    procurement::ProcurementScreens &procurement = screens->procurement();
+    EXPECT_EQ(&screens->procurement(), &procurement);
+    EXPECT_EQ(procurement.mainWindow(), menu.get());
+    EXPECT_EQ(&screens->movable(), &screens->movable());
+    EXPECT_EQ(&screens->users().dm(), &m_dm);
 }
 
 TEST_F(ShellTest, HiddenShortcutsOpenTheConnectionSettingsAndTheAboutWindow)
@@ -289,6 +351,10 @@ TEST_F(ShellTest, FirstStartWithoutSettingsStoresTheDefaults)
 TEST_F(ShellTest, UserItemsDoNothingWithoutLogin)
 {
     auto menu = createMenu();
+    // Not even the message that their screens are missing.
+    menu->runMenuItem(QStringLiteral("FRMUSERSTAN"));
+    menu->runMenuItem(QStringLiteral("FRMPASDEG"));
+    EXPECT_TRUE(m_messages->texts().isEmpty());
     int opened = 0;
     menu->setScreenOpener(QStringLiteral("FRMUSERSTAN"), [&](shell::MenuCall &) { ++opened; });
     menu->setScreenOpener(QStringLiteral("FRMPASDEG"), [&](shell::MenuCall &) { ++opened; });

@@ -3,9 +3,8 @@
 #include <QString>
 
 #include <exception>
-#include <stdexcept>
 
-namespace shell {
+namespace data {
 
 // The class name of an error as the program shows it ("db::DbError", "std::runtime_error").
 QString errorClassName(const std::exception &error);
@@ -14,15 +13,8 @@ QString errorClassName(const std::exception &error);
 QString errorMessage(const std::exception &error);
 
 // What the application error handler shows: "BİR HATA OLUŞTU:" followed directly by the class
-// name, a line break and the message.
+// name, a line break and the message. ui::reportError() shows it.
 QString errorHandlerText(const std::exception &error);
 QString errorHandlerText(const QString &className, const QString &message);
 
-// The error reported when a stored style name names no style.
-class StyleNotFound : public std::runtime_error
-{
-public:
-    explicit StyleNotFound(const QString &name);
-};
-
-} // namespace shell
+} // namespace data

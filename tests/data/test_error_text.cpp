@@ -1,4 +1,4 @@
-#include "shell/errortext.h"
+#include "data/errortext.h"
 
 #include "db/dberror.h"
 
@@ -11,11 +11,11 @@ namespace {
 TEST(ErrorText, ClassNameLineBreakAndMessage)
 {
     const db::DbError dbError(QStringLiteral("table unknown"), 335544569, -204);
-    EXPECT_EQ(shell::errorHandlerText(dbError),
+    EXPECT_EQ(data::errorHandlerText(dbError),
               QStringLiteral("BİR HATA OLUŞTU:db::DbError\ntable unknown"));
 
     const std::invalid_argument plain("bad value");
-    EXPECT_EQ(shell::errorHandlerText(plain),
+    EXPECT_EQ(data::errorHandlerText(plain),
               QStringLiteral("BİR HATA OLUŞTU:std::invalid_argument\nbad value"));
 }
 

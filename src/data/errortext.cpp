@@ -1,4 +1,4 @@
-#include "shell/errortext.h"
+#include "data/errortext.h"
 
 #include "db/dberror.h"
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <typeinfo>
 
-namespace shell {
+namespace data {
 
 QString errorClassName(const std::exception &error)
 {
@@ -36,10 +36,4 @@ QString errorHandlerText(const std::exception &error)
     return errorHandlerText(errorClassName(error), errorMessage(error));
 }
 
-StyleNotFound::StyleNotFound(const QString &name)
-    : std::runtime_error(
-          (u'"' + name + QStringLiteral("\" adlı ekran stili bulunamadı.")).toUtf8().toStdString())
-{
-}
-
-} // namespace shell
+} // namespace data

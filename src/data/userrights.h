@@ -8,7 +8,7 @@ namespace db {
 class Transaction;
 }
 
-namespace shell {
+namespace data {
 
 // The four rights of a section: access (G), adding (K), changing (D), deleting (S), each "E" or
 // "H"; empty texts when the section is not found.
@@ -46,7 +46,11 @@ private:
     std::array<Row, kRows> m_rows;
 };
 
-// The program's one rights table (the main window's hidden GRDUSER).
+// The program's one rights table (the main window's hidden GRDUSER). The main window loads it
+// at each login; any screen of any section checks a right through it:
+//
+//   const data::SectionRights rights = data::userRights().HAKBUL(QStringLiteral("26"));
+//   newButton->setEnabled(rights.K == u"E");
 UserRights &userRights();
 
-} // namespace shell
+} // namespace data

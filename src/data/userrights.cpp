@@ -1,8 +1,8 @@
-#include "shell/userrights.h"
+#include "data/userrights.h"
 
 #include "db/query.h"
 
-namespace shell {
+namespace data {
 
 void UserRights::clear()
 {
@@ -39,4 +39,4 @@ UserRights &userRights()
     return rights;
 }
 
-} // namespace shell
+} // namespace data
