@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev poppler-utils
   # fonts that print every Turkish letter
   fonts-dejavu-core
+  # the formatting check, and screens looked at under a virtual display
+  clang-format xvfb xauth imagemagick
 )
 
 missing=()
