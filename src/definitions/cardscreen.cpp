@@ -4,7 +4,7 @@
 
 #include "db/dberror.h"
 #include "ui/messages.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

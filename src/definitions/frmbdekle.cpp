@@ -5,7 +5,7 @@
 #include "definitions/unitrules.h"
 
 #include "ui/lookupcombo.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "ui/boundlineedit.h"
 #include "ui/grid.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions::materials {
 

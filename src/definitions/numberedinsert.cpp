@@ -3,7 +3,7 @@
 #include "definitions/numbering.h"
 
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions {
 

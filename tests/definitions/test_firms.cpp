@@ -4,7 +4,7 @@
 #include "definitions/numbering.h"
 
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 using namespace definitions;
 using namespace Qt::StringLiterals;
