@@ -5,16 +5,14 @@
 namespace db {
 class Transaction;
 }
-namespace ui {
-class TableRecord;
-}
 
-namespace definitions {
+namespace ui {
+
+class TableRecord;
 
 // Writes a card's new row under the number highest + 1 of `keyField` (with the retries of
 // insertWithHighestNumber), then loads the written row back into the card, so the card holds
 // exactly what was stored and nothing pending. Returns the number. Throws db::DbError.
-qint64 insertNumberedCard(db::Transaction &transaction, ui::TableRecord &card,
-                          const QString &keyField);
+qint64 insertNumberedCard(db::Transaction &transaction, TableRecord &card, const QString &keyField);
 
-} // namespace definitions
+} // namespace ui
