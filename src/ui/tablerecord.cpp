@@ -120,6 +120,7 @@ bool TableRecord::load(const QVariantList &key)
     query.open();
 
     m_pending = Pending::None;
+    m_applied.reset();
     m_values.clear();
     m_hasRecord = !query.eof();
     if (m_hasRecord) {
@@ -153,6 +154,7 @@ void TableRecord::clear()
     m_beforeEdit.clear();
     m_hasRecord = false;
     m_pending = Pending::None;
+    m_applied.reset();
     recalculate(false);
     setState(State::Browse);
     Q_EMIT recordChanged();
@@ -160,6 +162,7 @@ void TableRecord::clear()
 
 void TableRecord::append(const QVariantMap &defaults)
 {
+    m_applied.reset();
     m_beforeEdit = m_values;
     m_hasRecordBeforeEdit = m_hasRecord;
     m_values.clear();
@@ -257,11 +260,24 @@ void TableRecord::cancel()
 
 void TableRecord::applyUpdates()
 {
+    m_applied.reset();
     post();
     if (m_pending == Pending::None)
         return;
+    const Applied before{m_pending, m_loaded, m_loadedExists};
     write(m_pending == Pending::Insert);
+    m_applied = before;
     m_pending = Pending::None;
+}
+
+void TableRecord::restoreApplied()
+{
+    if (!m_applied)
+        return;
+    m_pending = m_applied->pending;
+    m_loaded = m_applied->loaded;
+    m_loadedExists = m_applied->loadedExists;
+    m_applied.reset();
 }
 
 void TableRecord::cancelUpdates()
@@ -271,6 +287,7 @@ void TableRecord::cancelUpdates()
         setState(State::Browse);
     }
     m_pending = Pending::None;
+    m_applied.reset();
     m_values = m_loaded;
     m_hasRecord = m_loadedExists;
     recalculate(false);

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace db {
 class Transaction;
 }
@@ -86,6 +88,12 @@ public:
     bool hasPendingUpdate() const { return m_pending != Pending::None; }
     void applyUpdates();
     void cancelUpdates();
+    // The transaction was rolled back to a point before the last applyUpdates() (a save of
+    // several parts failed after this one was written): what it wrote is pending again, so
+    // the next applyUpdates() writes it again, and cancelUpdates() goes back to the row as the
+    // database still holds it. Does nothing when nothing was written since the record was
+    // loaded, appended or cancelled.
+    void restoreApplied();
 
     // The record's value at load time (the key that identifies it in an UPDATE).
     QVariant loadedValue(const QString &field) const { return m_loaded.value(field); }
@@ -123,6 +131,13 @@ private:
     bool m_hasRecord = false;
     bool m_hasRecordBeforeEdit = false;
     bool m_loadedExists = false; // m_loaded holds a row of the database
+    struct Applied
+    {
+        Pending pending;
+        QVariantMap loaded;
+        bool loadedExists;
+    };
+    std::optional<Applied> m_applied; // what the last applyUpdates() wrote over
 };
 
 } // namespace ui
