@@ -30,7 +30,9 @@ class Grid;
 // "F5-Kayıt" runs the screen's own checks, then the unit's save: on a refusal the message is
 // shown, the cursor goes to its field and everything typed stays, still pending, for another
 // save. "F6-Vazgeç" throws the header's, the detail's and the lines' changes away. Both close
-// the screen (Tag 1 saved, 0 cancelled) unless the subclass handles saved() itself.
+// the screen (Tag 1 saved, 0 cancelled) unless the subclass handles saved() itself. The subclass
+// opens its file in its activation (openNew() or openExisting()), skipping that when it comes
+// back from a picker or dialog of its own (Screen::hazir()), which would drop what was typed.
 class MasterDetailScreen : public Screen
 {
     Q_OBJECT

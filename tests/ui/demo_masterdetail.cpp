@@ -165,6 +165,16 @@ protected:
         return rows(theirs);
     }
     QString k() const { return QString::number(screen.KAYNO); }
+    // File 3 with its details and one line, committed.
+    void addFileThree()
+    {
+        db::exec(t.transaction(), u"INSERT INTO ONAY (KAYNO, TARIH, SAYI, ISTAN) "
+                                  "VALUES (3, '2025-02-01', '2025/3', 'Eski iş')"_s);
+        db::exec(t.transaction(), u"INSERT INTO ONDET (KAYNO, GORSAY) VALUES (3, 'G-1')"_s);
+        db::exec(t.transaction(), u"INSERT INTO MALZEME (KAYNO, HARNO, SKOD, MIKTAR) "
+                                  "VALUES (3, 1, '150.01', 5)"_s);
+        t.transaction().commitRetaining();
+    }
 
     screens_test::KitState state;
     testsupport::TestDatabase t;
@@ -293,16 +303,30 @@ TEST_F(DemoMasterDetailTest, AScreenWhoseCallerCommitsLeavesTheSaveUncommitted)
     EXPECT_TRUE(committedRows().isEmpty());
 }
 
+// A file that exists: the changes of the failed save are written by the next one, as changes.
+TEST_F(DemoMasterDetailTest, AChangedFileIsWrittenByTheSaveAfterAFailedOne)
+{
+    addFileThree();
+    open(1, 3);
+    type(u"SAYI"_s, u"2025/4"_s);
+    type(u"GORSAY"_s, u"G-2"_s);
+    screen.lines().setValue(u"MIKTAR"_s, 7);
+    addLine(u"150.02"_s, 1, 1); // the line number is taken
+    pressF5();
+    ASSERT_TRUE(screen.isVisible());
+
+    screen.lines().setValue(u"HARNO"_s, 2);
+    pressF5();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(committedRows(), (QStringList{u"ONAY|3|2025/4|Eski iş"_s, u"ONDET|3|G-2|"_s,
+                                            u"MALZEME|3|1|150.01|7"_s, u"MALZEME|3|2|150.02|1"_s}));
+}
+
 // F6 throws away the changes of the file, its details and its lines, even after a save that
 // failed; nothing reaches the database, not even with a later commit.
 TEST_F(DemoMasterDetailTest, F6ThrowsAwayTheFileItsDetailsAndItsLines)
 {
-    db::exec(t.transaction(), u"INSERT INTO ONAY (KAYNO, TARIH, SAYI, ISTAN) "
-                              "VALUES (3, '2025-02-01', '2025/3', 'Eski iş')"_s);
-    db::exec(t.transaction(), u"INSERT INTO ONDET (KAYNO, GORSAY) VALUES (3, 'G-1')"_s);
-    db::exec(t.transaction(), u"INSERT INTO MALZEME (KAYNO, HARNO, SKOD, MIKTAR) "
-                              "VALUES (3, 1, '150.01', 5)"_s);
-    t.transaction().commitRetaining();
+    addFileThree();
     const QStringList before = rows();
 
     open(1, 3);
