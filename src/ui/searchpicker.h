@@ -17,8 +17,8 @@ class Grid;
 class QueryModel;
 class RadioGroup;
 
-// The search dialogs of materials and firms: a search text (Edit1) looked up in the column
-// chosen in RG1, a read-only grid (DBGrid1) read again at every change of the text, "F2-Kart
+// The shape of a search picker (materials, firms ...): a search text (Edit1) looked up in the
+// column chosen in RG1, a read-only grid (DBGrid1) read again at every change of the text, "F2-Kart
 // Ekle" (a new card, then the list again), "F5-Seç" (also a double click, Enter in the text
 // or in the grid) and "ESC-Çıkış" (also Esc). Every opening starts afresh: empty text, the
 // first column, every row.
