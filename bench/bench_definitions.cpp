@@ -166,7 +166,7 @@ qint64 raw(const QString &sql, const QVariantMap &params = {}, qint64 limit = -1
     return count;
 }
 
-qint64 raw(const definitions::ListQuery &query, qint64 limit)
+qint64 raw(const ui::ListQuery &query, qint64 limit)
 {
     return raw(query.sql, query.params, limit);
 }

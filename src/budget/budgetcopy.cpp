@@ -5,14 +5,13 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "db/transaction.h"
+#include "ui/allornothing.h"
 
 #include <vector>
 
 namespace budget {
 
 namespace {
-
-const QString kSavepoint = QStringLiteral("GIDBUT_COPY");
 
 struct CopiedLine
 {
@@ -62,11 +61,8 @@ CopyResult copyBudgetLines(db::Transaction &accounting, Layout layout, const QSt
         return {false, 0, failure(error.userMessage())};
     }
 
-    // The savepoint covers the commit too: a copy that cannot be made durable is undone as well.
-    bool savepointSet = false;
-    try {
-        program.setSavepoint(kSavepoint);
-        savepointSet = true;
+    // All or nothing, the commit included: a copy that cannot be made durable is undone too.
+    const ui::Outcome refusal = ui::writeAllOrNothing(program, ui::Commit::Now, [&] {
         db::exec(program, sql::copyDelete());
         db::Query insert(program, sql::copyInsert());
         for (const CopiedLine &line : lines) {
@@ -78,18 +74,9 @@ CopyResult copyBudgetLines(db::Transaction &accounting, Layout layout, const QSt
             insert.bind(QStringLiteral("KAYNO"), line.KAYNO);
             insert.execute();
         }
-        program.commitRetaining(); // ends the savepoint
-    } catch (const db::DbError &error) {
-        try {
-            if (savepointSet) {
-                program.rollbackToSavepoint(kSavepoint);
-                program.releaseSavepoint(kSavepoint);
-            }
-        } catch (const db::DbError &) {
-            // The transaction is gone with its changes; nothing is left to undo.
-        }
-        return {false, 0, failure(error.userMessage())};
-    }
+    });
+    if (refusal)
+        return {false, 0, failure(refusal->message)};
     return {true, int(lines.size()), QStringLiteral("Aktarma İşlemlemi Tamamlandı.")};
 }
 

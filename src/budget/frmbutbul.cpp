@@ -4,7 +4,6 @@
 #include "budget/budgetcopy.h"
 #include "budget/frmekacik.h"
 #include "budget/qrpbuthar.h"
-#include "budget/rowsmodel.h"
 #include "budget/spending.h"
 #include "core/format.h"
 #include "core/state.h"
@@ -14,6 +13,7 @@
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/modal.h"
+#include "ui/rowsmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,7 +139,7 @@ void FrmButBul::buildControls()
     filters->addWidget(m_name, 1);
     layout->addLayout(filters);
 
-    m_model = new RowsModel(kLineFields, this);
+    m_model = new ui::RowsModel(kLineFields, this);
     m_model->setColumns(gridColumns());
     m_model->setCellStyler([](const ui::GridRow &, const QString &field) {
         ui::CellStyle style;

@@ -19,13 +19,13 @@ class QTabWidget;
 
 namespace ui {
 class Grid;
-}
+class RowsModel;
+} // namespace ui
 
 namespace budget {
 
 class AccountingLink;
 class FrmEkAcik;
-class RowsModel;
 class SpendingSource;
 
 // FRMBUTBUL "GİDER BÜTÇESİ LİSTESİ": the expense budget list read from the accounting
@@ -62,7 +62,7 @@ public:
     const std::vector<BudgetLine> &lines() const { return m_lines; }
     const BudgetLine *currentLine() const;
     ui::Grid *grid() const { return m_grid; }
-    RowsModel &model() const { return *m_model; }
+    ui::RowsModel &model() const { return *m_model; }
     FrmEkAcik &explanationScreen() const { return *m_explanations; }
 
     // The grid's columns: field names in order.
@@ -94,7 +94,7 @@ private:
     QComboBox *m_economic = nullptr;      // ComboBox3
     QLineEdit *m_name = nullptr;          // Edit1
     ui::Grid *m_grid = nullptr;           // DBGrid1
-    RowsModel *m_model = nullptr;
+    ui::RowsModel *m_model = nullptr;
     QLineEdit *m_unit = nullptr;        // DBEdit1
     QCheckBox *m_spendingBox = nullptr; // CheckBox1
     QLineEdit *m_cancelled = nullptr;   // DBEdit2

@@ -2,9 +2,9 @@
 
 #include "budget/accountinglink.h"
 #include "budget/richtext.h"
-#include "budget/rowsmodel.h"
 #include "ui/functionkeys.h"
 #include "ui/grid.h"
+#include "ui/rowsmodel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +20,7 @@ FrmEkAcik::FrmEkAcik(AccountingLink &link, QWidget *parent) : ui::Screen(parent)
     setWindowTitle(QStringLiteral("AÇIKLAMA"));
     useOwnCloseFlag();
 
-    m_model = new RowsModel(
+    m_model = new ui::RowsModel(
         {QStringLiteral("EKOD"), QStringLiteral("ACIK"), QStringLiteral("ACIK1")}, this);
     m_model->setColumns({ui::GridColumn(QStringLiteral("EKOD"), QStringLiteral("Kodu"), 90)});
     m_grid = new ui::Grid(this);

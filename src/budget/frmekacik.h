@@ -11,12 +11,12 @@ class QTextEdit;
 
 namespace ui {
 class Grid;
-}
+class RowsModel;
+} // namespace ui
 
 namespace budget {
 
 class AccountingLink;
-class RowsModel;
 
 // FRMEKACIK "AÇIKLAMA": the long explanations of the economic codes, read from the accounting
 // database. The list of codes at the left; above the explanation the current code (STKOD) and
@@ -33,7 +33,7 @@ public:
     void exit(); // "ESC-Çıkış"
 
     ui::Grid *grid() const { return m_grid; }
-    RowsModel &model() const { return *m_model; }
+    ui::RowsModel &model() const { return *m_model; }
     const std::vector<Explanation> &rows() const { return m_rows; }
 
 protected:
@@ -45,7 +45,7 @@ private:
 
     AccountingLink &m_link;
     std::vector<Explanation> m_rows;
-    RowsModel *m_model = nullptr;
+    ui::RowsModel *m_model = nullptr;
     ui::Grid *m_grid = nullptr;    // DBGrid1
     QLabel *m_code = nullptr;      // STKOD
     QLabel *m_name = nullptr;      // STACIK

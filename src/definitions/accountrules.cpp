@@ -4,7 +4,8 @@
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/allornothing.h"
+#include "ui/tablerecord.h"
 
 namespace definitions::accounts {
 
@@ -29,9 +30,9 @@ int definedCount(db::Transaction &transaction, const QString &code)
         .toInt();
 }
 
-ListQuery narrowed(const QString &select, bool hasWhere, SearchBy by, const QString &text)
+ui::ListQuery narrowed(const QString &select, bool hasWhere, SearchBy by, const QString &text)
 {
-    ListQuery query{select, {}};
+    ui::ListQuery query{select, {}};
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty()) {
         const QString joint = hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
@@ -40,7 +41,7 @@ ListQuery narrowed(const QString &select, bool hasWhere, SearchBy by, const QStr
             query.params.insert(QStringLiteral("HK"), QString(trimmed + QLatin1Char('%')));
         } else {
             query.sql += joint + QStringLiteral("ACIK LIKE :AC");
-            query.params.insert(QStringLiteral("AC"), containing(trimmed));
+            query.params.insert(QStringLiteral("AC"), ui::containing(trimmed));
         }
     }
     query.sql += QStringLiteral(" ORDER BY HKOD");
@@ -93,18 +94,18 @@ std::optional<QString> checkChoice(db::Transaction &transaction, const QString &
     return std::nullopt;
 }
 
-ListQuery codeListQuery(SearchBy by, const QString &text)
+ui::ListQuery codeListQuery(SearchBy by, const QString &text)
 {
     return narrowed(QStringLiteral("SELECT HKOD,ACIK,KDV FROM HPLAN"), false, by, text);
 }
 
-ListQuery pickerQuery(SearchBy by, const QString &text)
+ui::ListQuery pickerQuery(SearchBy by, const QString &text)
 {
     return narrowed(QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE HKOD LIKE '___%'"), true, by,
                     text);
 }
 
-ListQuery levelQuery(const QString &mainAccount, int level)
+ui::ListQuery levelQuery(const QString &mainAccount, int level)
 {
     static const QStringList shapes = {
         QString(),
@@ -137,55 +138,55 @@ int usageCount(db::Transaction &transaction, const QString &code)
     return countReferencesLike(transaction, references, pattern);
 }
 
-Outcome remove(db::Transaction &transaction, const QString &code)
+ui::Outcome remove(db::Transaction &transaction, const QString &code)
 {
     try {
         if (usageCount(transaction, code) > 0)
-            return refuse(QStringLiteral("Dikkat! Bu Kayıt Kullanılmıştır Silemezsiniz.."));
+            return ui::refuse(QStringLiteral("Dikkat! Bu Kayıt Kullanılmıştır Silemezsiniz.."));
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
+    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
         db::exec(transaction, QStringLiteral("DELETE FROM HPLAN WHERE HKOD=:GK"),
                  {{QStringLiteral("GK"), code}});
     });
 }
 
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode)
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode)
 {
     const QString code = card.value(kCode).toString();
     if (code.trimmed().isEmpty())
-        return refuse(QStringLiteral("Dikkat! Kod Bilgisini Giriniz.."), kCode);
+        return ui::refuse(QStringLiteral("Dikkat! Kod Bilgisini Giriniz.."), kCode);
     if (card.value(kName).toString().trimmed().isEmpty())
-        return refuse(QStringLiteral("Dikkat! Açıklama Bilgisini Giriniz.."), kName);
+        return ui::refuse(QStringLiteral("Dikkat! Açıklama Bilgisini Giriniz.."), kName);
 
     const QString oldCode = card.loadedValue(kCode).toString();
-    const bool codeChanged = mode == CardMode::Add || code != oldCode;
+    const bool codeChanged = mode == ui::CardMode::Add || code != oldCode;
     try {
         if (codeChanged && definedCount(transaction, code) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Kod Tanımı Mevcuttur.."), kCode);
+            return ui::refuse(QStringLiteral("DİKKAT! Bu Kod Tanımı Mevcuttur.."), kCode);
         // Lines and materials name the code itself; its sub-codes keep their own codes.
-        if (mode == CardMode::Change && codeChanged) {
+        if (mode == ui::CardMode::Change && codeChanged) {
             static const QList<Reference> references = {
                 {QStringLiteral("TASHAR"), QStringLiteral("HESKOD")},
                 {QStringLiteral("ISHAR"), QStringLiteral("HESKOD")},
                 {QStringLiteral("STOK"), QStringLiteral("HKOD")},
             };
             if (countReferences(transaction, references, oldCode) > 0)
-                return refuse(
+                return ui::refuse(
                     QStringLiteral("Dikkat! Bu Kayıt Kullanılmıştır Kodunu Değiştiremezsiniz.."),
                     kCode);
         }
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
+    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
         card.post();
         card.applyUpdates();
     });
 }
 
-ListQuery startingWithQuery(const QString &code)
+ui::ListQuery startingWithQuery(const QString &code)
 {
     return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE HKOD LIKE :HK ORDER BY  HKOD DESC"),
             {{QStringLiteral("HK"), QString(code + QLatin1Char('%'))}}};
@@ -196,25 +197,27 @@ QVariantMap newDetailDefaults(const QString &parent)
     return {{kCode, parent}, {QStringLiteral("KDV"), 18.0}};
 }
 
-Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog, const QString &parent,
-                      Commit commit)
+ui::Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog,
+                          const QString &parent, ui::Commit commit)
 {
     const QString code = dialog.value(kCode).toString();
     if (code == parent)
-        return refuse(QStringLiteral("Dikkat! Ana Hesap Kodu İle Aynı Kodu Giremezsiniz.."), kCode);
+        return ui::refuse(QStringLiteral("Dikkat! Ana Hesap Kodu İle Aynı Kodu Giremezsiniz.."),
+                          kCode);
     if (!code.startsWith(parent))
-        return refuse(QStringLiteral("Dikkat! Ana Hesap Kodu İle Uyuşmazlık Var.."), kCode);
+        return ui::refuse(QStringLiteral("Dikkat! Ana Hesap Kodu İle Uyuşmazlık Var.."), kCode);
     if (dialog.value(kName).toString().trimmed().isEmpty())
-        return refuse(QStringLiteral("Dikkat! Hesap Adını Giriniz.."), kName);
+        return ui::refuse(QStringLiteral("Dikkat! Hesap Adını Giriniz.."), kName);
     try {
         if (db::scalar(transaction, QStringLiteral("SELECT COUNT(*) SAY FROM HPLAN WHERE HKOD=:BD"),
                        {{QStringLiteral("BD"), code}})
                 .toInt() > 0)
-            return refuse(QStringLiteral("Dikkat! Bu Hesap Daha Önceden Tanımlanmıştır.."), kCode);
+            return ui::refuse(QStringLiteral("Dikkat! Bu Hesap Daha Önceden Tanımlanmıştır.."),
+                              kCode);
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, commit, [&] {
+    return ui::writeAllOrNothing(transaction, commit, [&] {
         dialog.post();
         dialog.applyUpdates();
     });

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "definitions/listquery.h"
-#include "definitions/outcome.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
+#include "ui/listquery.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,14 +49,14 @@ enum class SearchBy { Code, Name };
 // FRMHESKOD: "SELECT HKOD,ACIK,KDV FROM HPLAN", with the trimmed text of the active box as
 // "WHERE HKOD LIKE :HK" (text + "%") or "WHERE ACIK LIKE :AC" ("%" + text + "%"), "ORDER BY
 // HKOD".
-ListQuery codeListQuery(SearchBy by, const QString &text);
+ui::ListQuery codeListQuery(SearchBy by, const QString &text);
 
 // The picker's left list: codes of at least three characters, narrowed the same way.
-ListQuery pickerQuery(SearchBy by, const QString &text);
+ui::ListQuery pickerQuery(SearchBy by, const QString &text);
 
 // The picker's right list: the codes of a main account ("150", "253", "254", "255") at a level
 // (0 = "Tümü", 1..4).
-ListQuery levelQuery(const QString &mainAccount, int level);
+ui::ListQuery levelQuery(const QString &mainAccount, int level);
 // Main accounts of the picker's "Grubu" choice, in its order.
 QStringList pickerMainAccounts();
 
@@ -66,23 +67,23 @@ int usageCount(db::Transaction &transaction, const QString &code);
 
 // "Kayıt Sil": refused when in use ("Dikkat! Bu Kayıt Kullanılmıştır Silemezsiniz.."); deletes
 // only this code (codes below it stay) and commits.
-Outcome remove(db::Transaction &transaction, const QString &code);
+ui::Outcome remove(db::Transaction &transaction, const QString &code);
 
 // The account card (FRMHESBIL): code and name required; a code the plan already has is refused
 // when adding and when the code was changed; a code in use cannot be changed. Writes the
 // card's row and commits.
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode);
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode);
 
 // --- The add dialog (FRMKODEKLE) ------------------------------------------------------------
 
 // Codes that start with the typed code: "SELECT HKOD,ACIK FROM HPLAN" "WHERE HKOD LIKE :HK"
 // "ORDER BY  HKOD DESC".
-ListQuery startingWithQuery(const QString &code);
+ui::ListQuery startingWithQuery(const QString &code);
 // The dialog's new row: the parent code to go on from, and the tax rate 18.
 QVariantMap newDetailDefaults(const QString &parent);
 
 // Checks and writes the dialog's new detail code under `parent`, and commits when asked.
-Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog, const QString &parent,
-                      Commit commit);
+ui::Outcome addDetailCode(db::Transaction &transaction, ui::TableRecord &dialog,
+                          const QString &parent, ui::Commit commit);
 
 } // namespace definitions::accounts

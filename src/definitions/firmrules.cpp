@@ -1,12 +1,16 @@
 #include "definitions/firmrules.h"
 
-#include "definitions/numberedinsert.h"
-#include "definitions/numbering.h"
+#include "data/numbering.h"
 #include "definitions/references.h"
+#include "ui/allornothing.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
+#include "ui/listquery.h"
+#include "ui/numberedcard.h"
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions::firms {
 
@@ -19,9 +23,9 @@ const QString kJoins = QStringLiteral(" FROM FIRMA F "
 
 } // namespace
 
-ListQuery listQuery(const ListFilter &filter)
+ui::ListQuery listQuery(const ListFilter &filter)
 {
-    ListQueryBuilder builder(
+    ui::ListQueryBuilder builder(
         QStringLiteral("SELECT FKOD,FIRMA,TUR,YETKILI,I.ILADI,ILCE,FAAL,TEL1") + kJoins);
     if (!filter.tur.isEmpty())
         builder.where(QStringLiteral("TUR=:T"), QStringLiteral("T"), filter.tur);
@@ -67,17 +71,19 @@ std::optional<qint64> activityCode(db::Transaction &transaction, const QString &
     return code.toLongLong();
 }
 
-ListQuery searchQuery(SearchBy by, const QString &text)
+ui::ListQuery searchQuery(SearchBy by, const QString &text)
 {
-    ListQueryBuilder builder(QStringLiteral("SELECT FKOD,FIRMA,YETKILI,ILADI,ILCE,FAAL") + kJoins);
+    ui::ListQueryBuilder builder(QStringLiteral("SELECT FKOD,FIRMA,YETKILI,ILADI,ILCE,FAAL") +
+                                 kJoins);
     if (by == SearchBy::Name) {
         if (!text.isEmpty())
             builder.where(QStringLiteral("FIRMA LIKE :CAR"), QStringLiteral("CAR"),
-                          containing(text));
+                          ui::containing(text));
         return builder.orderBy(QStringLiteral("FIRMA"));
     }
     if (!text.isEmpty())
-        builder.where(QStringLiteral("YETKILI LIKE :YET"), QStringLiteral("YET"), containing(text));
+        builder.where(QStringLiteral("YETKILI LIKE :YET"), QStringLiteral("YET"),
+                      ui::containing(text));
     return builder.orderBy(QStringLiteral("YETKILI"));
 }
 
@@ -125,28 +131,29 @@ int usageCount(db::Transaction &transaction, qint64 fkod)
     return countReferences(transaction, references, fkod);
 }
 
-Outcome remove(db::Transaction &transaction, qint64 fkod)
+ui::Outcome remove(db::Transaction &transaction, qint64 fkod)
 {
     try {
         if (usageCount(transaction, fkod) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."));
+            return ui::refuse(QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."));
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
+    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
         db::exec(transaction, QStringLiteral("DELETE FROM FIRMA WHERE FKOD=:FK"),
                  {{QStringLiteral("FK"), fkod}});
     });
 }
 
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit)
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,
+                 ui::Commit commit)
 {
     if (card.value(QStringLiteral("FIRMA")).toString().trimmed().isEmpty())
-        return refuse(QStringLiteral("DİKKAT! Cari Hesap Adı Boş Olamaz.."),
-                      QStringLiteral("FIRMA"));
-    return writeAllOrNothing(transaction, commit, [&] {
-        if (mode == CardMode::Add) {
-            insertNumberedCard(transaction, card, QStringLiteral("FKOD"));
+        return ui::refuse(QStringLiteral("DİKKAT! Cari Hesap Adı Boş Olamaz.."),
+                          QStringLiteral("FIRMA"));
+    return ui::writeAllOrNothing(transaction, commit, [&] {
+        if (mode == ui::CardMode::Add) {
+            ui::insertNumberedCard(transaction, card, QStringLiteral("FKOD"));
         } else {
             card.post();
             card.applyUpdates();
@@ -154,22 +161,22 @@ Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode,
     });
 }
 
-ActivityResult addActivity(db::Transaction &transaction, const QString &name, Commit commit)
+ActivityResult addActivity(db::Transaction &transaction, const QString &name, ui::Commit commit)
 {
     if (name.trimmed().isEmpty())
-        return {refuse(QStringLiteral("Dikkat! Faaliyet Giriniz.."), QStringLiteral("FAAL"))};
+        return {ui::refuse(QStringLiteral("Dikkat! Faaliyet Giriniz.."), QStringLiteral("FAAL"))};
     try {
         if (db::scalar(transaction, QStringLiteral("SELECT COUNT(*) SAY FROM FAAL WHERE FAAL=:FA"),
                        {{QStringLiteral("FA"), name}})
                 .toInt() > 0)
-            return {
-                refuse(QStringLiteral("Dikkat! Bu Faaliyet Kayıtlıdır.."), QStringLiteral("FAAL"))};
+            return {ui::refuse(QStringLiteral("Dikkat! Bu Faaliyet Kayıtlıdır.."),
+                               QStringLiteral("FAAL"))};
     } catch (const db::DbError &error) {
-        return {refuse(error.userMessage())};
+        return {ui::refuse(error.userMessage())};
     }
     ActivityResult result;
-    result.refusal = writeAllOrNothing(transaction, commit, [&] {
-        result.ftkod = insertWithHighestNumber(
+    result.refusal = ui::writeAllOrNothing(transaction, commit, [&] {
+        result.ftkod = data::insertWithHighestNumber(
             transaction, QStringLiteral("FAAL"), QStringLiteral("FTKOD"), [&](qint64 number) {
                 db::exec(transaction,
                          QStringLiteral("INSERT INTO FAAL (FTKOD, FAAL) VALUES (:FT, :FA)"),

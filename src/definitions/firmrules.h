@@ -1,7 +1,8 @@
 #pragma once
 
-#include "definitions/listquery.h"
-#include "definitions/outcome.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
+#include "ui/listquery.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ struct ListFilter
 // "SELECT FKOD,FIRMA,TUR,YETKILI,I.ILADI,ILCE,FAAL,TEL1 FROM FIRMA F" with the joins to IL,
 // ILCE and FAAL, the filters that apply and the order. ILKOD and FTKOD are in several of the
 // joined tables: the firm's own are meant.
-ListQuery listQuery(const ListFilter &filter);
+ui::ListQuery listQuery(const ListFilter &filter);
 QString provinceFilterSql(); // "SELECT ILADI FROM IL ORDER BY ILADI"
 QString activityFilterSql(); // "SELECT FAAL FROM FAAL ORDER BY FAAL"
 QString provinceCode(db::Transaction &transaction, const QString &iladi);
@@ -38,7 +39,7 @@ std::optional<qint64> activityCode(db::Transaction &transaction, const QString &
 // FRMCARARA: by name ("WHERE FIRMA LIKE :CAR" "ORDER BY FIRMA") or by contact ("WHERE YETKILI
 // LIKE :YET" "ORDER BY YETKILI"), the text found anywhere; an empty text lists every firm.
 enum class SearchBy { Name, Contact };
-ListQuery searchQuery(SearchBy by, const QString &text);
+ui::ListQuery searchQuery(SearchBy by, const QString &text);
 
 // A firm's place as the lists show it: "district/province", or the province alone.
 QString place(const QString &ilce, const QString &iladi);
@@ -55,18 +56,19 @@ QVariantMap newCardDefaults(const QString &ilkod, const QString &ilcekd);
 int usageCount(db::Transaction &transaction, qint64 fkod);
 // Deletes the firm unless it is in use ("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."), and
 // commits.
-Outcome remove(db::Transaction &transaction, qint64 fkod);
+ui::Outcome remove(db::Transaction &transaction, qint64 fkod);
 
 // The card's save: name required; a new firm is numbered highest + 1. Writes the row and
 // commits when asked. On success the card holds the stored row (its FKOD included).
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit);
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,
+                 ui::Commit commit);
 
 // The activity dialog: name required and new; FTKOD is the highest + 1. Commits when asked.
 struct ActivityResult
 {
-    Outcome refusal;
+    ui::Outcome refusal;
     qint64 ftkod = 0;
 };
-ActivityResult addActivity(db::Transaction &transaction, const QString &name, Commit commit);
+ActivityResult addActivity(db::Transaction &transaction, const QString &name, ui::Commit commit);
 
 } // namespace definitions::firms

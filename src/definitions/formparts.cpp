@@ -1,6 +1,6 @@
 #include "definitions/formparts.h"
 
-#include "definitions/screenparts.h"
+#include "ui/screenheading.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -42,7 +42,7 @@ QWidget *buildPairs(ui::FormBuilder &builder, QWidget *parent, const QString &he
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
     if (!headingText.isEmpty())
-        layout->addWidget(heading(headingText, box));
+        layout->addWidget(ui::heading(headingText, box));
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
     auto *names = new QWidget(box);

@@ -1,11 +1,12 @@
 #include "definitions/frmbdekle.h"
 
 #include "definitions/formparts.h"
-#include "definitions/screenparts.h"
 #include "definitions/unitrules.h"
+#include "ui/commandbutton.h"
+#include "ui/commandoutcome.h"
 
 #include "ui/lookupcombo.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 
@@ -38,8 +39,8 @@ FrmBdEkle::FrmBdEkle(db::Transaction &second, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     layout->addLayout(buttons);
-    commandButton(this, buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
-    commandButton(this, buttons, QStringLiteral("F6-Vazgeç"), Qt::Key_F6, [this] { cancel(); });
+    ui::commandButton(this, buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
+    ui::commandButton(this, buttons, QStringLiteral("F6-Vazgeç"), Qt::Key_F6, [this] { cancel(); });
 }
 
 FrmBdEkle::~FrmBdEkle() = default;
@@ -58,7 +59,7 @@ void FrmBdEkle::save()
     m_record->updateRecord();
     const units::SubUnitResult result = units::addSubUnit(m_transaction, *m_record);
     if (result.refusal) {
-        showRefusal(*result.refusal, this);
+        ui::showRefusal(*result.refusal, this);
         return;
     }
     BDKOD = result.bdkod;

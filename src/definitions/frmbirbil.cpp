@@ -1,10 +1,13 @@
 #include "definitions/frmbirbil.h"
 
 #include "definitions/formparts.h"
-#include "definitions/screenparts.h"
 #include "definitions/unitrules.h"
+#include "ui/cardmode.h"
+#include "ui/cardscreen.h"
+#include "ui/commandoutcome.h"
+#include "ui/screenheading.h"
 
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -13,12 +16,12 @@
 namespace definitions {
 
 FrmBirBil::FrmBirBil(db::Transaction &transaction, QWidget *parent)
-    : CardScreen(transaction, QStringLiteral("BIRIM"), QStringLiteral("BKOD"),
-                 QStringLiteral("FRMBIRBIL"), QStringLiteral("BİRİM BİLGİLERİ"), parent)
+    : ui::CardScreen(transaction, QStringLiteral("BIRIM"), QStringLiteral("BKOD"),
+                     QStringLiteral("FRMBIRBIL"), QStringLiteral("BİRİM BİLGİLERİ"), parent)
 {
     auto *unit = new QWidget(this);
     auto *unitLayout = new QVBoxLayout(unit);
-    unitLayout->addWidget(heading(QStringLiteral("BİRİM  BİLGİLERİ"), unit));
+    unitLayout->addWidget(ui::heading(QStringLiteral("BİRİM  BİLGİLERİ"), unit));
     auto *fields = new QWidget(unit);
     unitLayout->addWidget(fields);
     buildInto(fields,
@@ -56,9 +59,9 @@ FrmBirBil::FrmBirBil(db::Transaction &transaction, QWidget *parent)
     setFirstField(QStringLiteral("BKOD"));
 }
 
-Outcome FrmBirBil::saveRecord(CardMode mode)
+ui::Outcome FrmBirBil::saveRecord(ui::CardMode mode)
 {
-    const Outcome outcome = units::save(transaction(), record(), mode);
+    const ui::Outcome outcome = units::save(transaction(), record(), mode);
     if (!outcome)
         BKOD = record().value(QStringLiteral("BKOD")).toString();
     return outcome;

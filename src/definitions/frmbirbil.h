@@ -1,12 +1,14 @@
 #pragma once
 
-#include "definitions/cardscreen.h"
+#include "ui/cardmode.h"
+#include "ui/cardscreen.h"
+#include "ui/commandoutcome.h"
 
 namespace definitions {
 
 // FRMBIRBIL "BİRİM BİLGİLERİ": the unit card. Tag 0 adds, 1 changes the unit in BKOD; Tag
 // comes back 1 when saved. A save is committed at once.
-class FrmBirBil final : public CardScreen
+class FrmBirBil final : public ui::CardScreen
 {
     Q_OBJECT
 
@@ -17,7 +19,7 @@ public:
 
 protected:
     QVariant keyValue() const override { return BKOD; }
-    Outcome saveRecord(CardMode mode) override;
+    ui::Outcome saveRecord(ui::CardMode mode) override;
     QString missingRecordMessage() const override;
 };
 

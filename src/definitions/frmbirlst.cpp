@@ -1,9 +1,11 @@
 #include "definitions/frmbirlst.h"
 
 #include "definitions/frmbirbil.h"
-#include "definitions/screenparts.h"
 #include "definitions/unitrules.h"
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 #include "core/state.h"
 #include "ui/grid.h"
@@ -14,8 +16,8 @@
 namespace definitions {
 
 FrmBirLst::FrmBirLst(db::Transaction &transaction, FrmBirBil &card, QWidget *parent)
-    : ListScreen(transaction, QStringLiteral("FRMBIRLST"), QStringLiteral("BİRİM TANIMLARI"),
-                 QStringLiteral("BİRİM LİSTESİ"), parent),
+    : ui::ListScreen(transaction, QStringLiteral("FRMBIRLST"), QStringLiteral("BİRİM TANIMLARI"),
+                     QStringLiteral("BİRİM LİSTESİ"), parent),
       m_card(card)
 {
     filterBar()->hide();
@@ -30,7 +32,7 @@ FrmBirLst::FrmBirLst(db::Transaction &transaction, FrmBirBil &card, QWidget *par
     connect(grid(), &ui::Grid::rowDoubleClicked, this, [this] { changeUnit(); });
 }
 
-ListQuery FrmBirLst::listQuery() const
+ui::ListQuery FrmBirLst::listQuery() const
 {
     return {units::listSql(), {}};
 }
@@ -55,8 +57,8 @@ void FrmBirLst::changeUnit()
     const QString code = current(QStringLiteral("BKOD")).toString();
     if (model().currentRow() < 0)
         return;
-    if (const Outcome refusal = units::checkChange(core::ayar().OZEL, code)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = units::checkChange(core::ayar().OZEL, code)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     m_card.BKOD = code;
@@ -67,8 +69,8 @@ void FrmBirLst::changeUnit()
 
 void FrmBirLst::deleteUnit()
 {
-    if (const Outcome refusal = units::checkDelete(core::ayar().OZEL)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = units::checkDelete(core::ayar().OZEL)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     if (model().currentRow() < 0)
@@ -77,8 +79,8 @@ void FrmBirLst::deleteUnit()
     if (!ui::messages().yesNo(
             QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz")))
         return;
-    if (const Outcome refusal = units::remove(transaction(), code)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = units::remove(transaction(), code)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "definitions/listscreen.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 namespace definitions {
 
@@ -9,7 +10,7 @@ class FrmBirBil;
 // FRMBIRLST "BİRİM TANIMLARI": the unit list, opened from the main menu ("Birim Tanımları").
 // "F2-Ekle", "F4-Değiştir" (or a double click), "F10-Sil", "ESC-Çıkış" (or Esc). A user bound
 // to a unit may change only that unit and delete none.
-class FrmBirLst final : public ListScreen
+class FrmBirLst final : public ui::ListScreen
 {
     Q_OBJECT
 
@@ -21,7 +22,7 @@ public:
     void deleteUnit();
 
 protected:
-    ListQuery listQuery() const override;
+    ui::ListQuery listQuery() const override;
     void onActivate() override;
 
 private:

@@ -18,19 +18,20 @@ void addPlaceColumn(ui::QueryModel &model)
 }
 
 FrmCarAra::FrmCarAra(db::Transaction &transaction, FrmCarBil &card, QWidget *parent)
-    : SearchPicker(transaction, QStringLiteral("FRMCARARA"), QStringLiteral("CARİ HESAP ARAMA"),
-                   {QStringLiteral("Hesap Adı"), QStringLiteral("Yetkili")},
-                   {ui::GridColumn(QStringLiteral("FIRMA"), QStringLiteral("Hesap Adı"), 260),
-                    ui::GridColumn(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 160),
-                    ui::GridColumn(QStringLiteral("FAAL"), QStringLiteral("Faaliyet Alanı"), 150),
-                    ui::GridColumn(QStringLiteral("YER"), QStringLiteral("İl/İlçe"), 160)},
-                   parent),
+    : ui::SearchPicker(
+          transaction, QStringLiteral("FRMCARARA"), QStringLiteral("CARİ HESAP ARAMA"),
+          {QStringLiteral("Hesap Adı"), QStringLiteral("Yetkili")},
+          {ui::GridColumn(QStringLiteral("FIRMA"), QStringLiteral("Hesap Adı"), 260),
+           ui::GridColumn(QStringLiteral("YETKILI"), QStringLiteral("Yetkili"), 160),
+           ui::GridColumn(QStringLiteral("FAAL"), QStringLiteral("Faaliyet Alanı"), 150),
+           ui::GridColumn(QStringLiteral("YER"), QStringLiteral("İl/İlçe"), 160)},
+          parent),
       m_card(card)
 {
     addPlaceColumn(model());
 }
 
-ListQuery FrmCarAra::searchQuery(int column, const QString &text) const
+ui::ListQuery FrmCarAra::searchQuery(int column, const QString &text) const
 {
     return firms::searchQuery(column == 1 ? firms::SearchBy::Contact : firms::SearchBy::Name, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "definitions/searchpicker.h"
+#include "ui/listquery.h"
+#include "ui/searchpicker.h"
 
 namespace ui {
 class QueryModel;
@@ -14,7 +15,7 @@ class FrmCarBil;
 //
 //   ui::modal().run(picker, this);
 //   if (picker.Tag == 1) use(picker.FKOD);
-class FrmCarAra final : public SearchPicker
+class FrmCarAra final : public ui::SearchPicker
 {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ public:
     FrmCarAra(db::Transaction &transaction, FrmCarBil &card, QWidget *parent = nullptr);
 
 protected:
-    ListQuery searchQuery(int column, const QString &text) const override;
+    ui::ListQuery searchQuery(int column, const QString &text) const override;
     void openNewCard() override;
     bool takeChoice() override;
 

@@ -7,13 +7,13 @@
 #include "core/state.h"
 #include "ui/lookupcombo.h"
 #include "ui/modal.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions {
 
 FrmCarBil::FrmCarBil(db::Transaction &transaction, FrmFlyTekle &activityDialog, QWidget *parent)
-    : CardScreen(transaction, QStringLiteral("FIRMA"), QStringLiteral("FKOD"),
-                 QStringLiteral("FRMCARBIL"), QStringLiteral("CARİ KART BİLGİLERİ"), parent),
+    : ui::CardScreen(transaction, QStringLiteral("FIRMA"), QStringLiteral("FKOD"),
+                     QStringLiteral("FRMCARBIL"), QStringLiteral("CARİ KART BİLGİLERİ"), parent),
       m_activityDialog(activityDialog)
 {
     const ui::FieldSpec kind = codeField(QStringLiteral("TUR"), QStringLiteral(" Kişilik Türü"),
@@ -59,9 +59,9 @@ void FrmCarBil::recordReady()
     district->refresh();
 }
 
-Outcome FrmCarBil::saveRecord(CardMode mode)
+ui::Outcome FrmCarBil::saveRecord(ui::CardMode mode)
 {
-    const Outcome outcome = firms::save(transaction(), record(), mode, commit);
+    const ui::Outcome outcome = firms::save(transaction(), record(), mode, commit);
     if (!outcome)
         FKOD = record().value(QStringLiteral("FKOD")).toLongLong();
     return outcome;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "definitions/cardscreen.h"
+#include "ui/cardmode.h"
+#include "ui/cardscreen.h"
+#include "ui/commandoutcome.h"
 
 namespace definitions {
 
@@ -14,13 +16,13 @@ class FrmFlyTekle;
 //   if (card.Tag == 1) use(card.FKOD);  // saved: FKOD holds the firm's number
 //
 // A new firm starts as "Gerçek" in the institution's province and district.
-class FrmCarBil final : public CardScreen
+class FrmCarBil final : public ui::CardScreen
 {
     Q_OBJECT
 
 public:
     qint64 FKOD = 0;
-    Commit commit = Commit::Now;
+    ui::Commit commit = ui::Commit::Now;
 
     FrmCarBil(db::Transaction &transaction, FrmFlyTekle &activityDialog, QWidget *parent = nullptr);
 
@@ -30,7 +32,7 @@ public:
 protected:
     QVariant keyValue() const override { return FKOD; }
     QVariantMap newRecordDefaults() const override;
-    Outcome saveRecord(CardMode mode) override;
+    ui::Outcome saveRecord(ui::CardMode mode) override;
     QString missingRecordMessage() const override;
     void recordReady() override;
 

@@ -3,8 +3,10 @@
 #include "definitions/firmrules.h"
 #include "definitions/frmcarara.h"
 #include "definitions/frmcarbil.h"
-#include "definitions/screenparts.h"
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 #include "core/codeletters.h"
 #include "db/dberror.h"
@@ -29,8 +31,8 @@ const QString kAll = QStringLiteral("TÜMÜ");
 
 FrmCarLst::FrmCarLst(db::Transaction &transaction, FrmCarBil &card, FrmCarAra &search,
                      QWidget *parent)
-    : ListScreen(transaction, QStringLiteral("FRMCARLST"), QStringLiteral("CARİ HESAP LİSTESİ"),
-                 QString(), parent),
+    : ui::ListScreen(transaction, QStringLiteral("FRMCARLST"), QStringLiteral("CARİ HESAP LİSTESİ"),
+                     QString(), parent),
       m_card(card), m_search(search), m_kind(new QComboBox(this)),
       m_province(new ui::LookupCombo(this)), m_activity(new ui::LookupCombo(this)),
       m_order(new ui::RadioGroup(QStringLiteral("Sıralama"), this))
@@ -104,7 +106,7 @@ FrmCarLst::FrmCarLst(db::Transaction &transaction, FrmCarBil &card, FrmCarAra &s
     resize(900, 560);
 }
 
-ListQuery FrmCarLst::listQuery() const
+ui::ListQuery FrmCarLst::listQuery() const
 {
     firms::ListFilter filter;
     filter.tur = m_kind->currentData().toString();
@@ -139,7 +141,7 @@ void FrmCarLst::onActivate()
 void FrmCarLst::addFirm()
 {
     m_card.Tag = 0;
-    m_card.commit = Commit::Now;
+    m_card.commit = ui::Commit::Now;
     ui::modal().run(m_card, this);
     if (m_card.Tag == 1)
         refreshAndSelect(QStringLiteral("FKOD"), m_card.FKOD);
@@ -149,7 +151,7 @@ void FrmCarLst::addFirm()
 
 void FrmCarLst::searchFirm()
 {
-    m_search.commit = Commit::Now;
+    m_search.commit = ui::Commit::Now;
     ui::modal().run(m_search, this);
     if (m_search.Tag == 1)
         refreshAndSelect(QStringLiteral("FKOD"), m_search.FKOD);
@@ -162,7 +164,7 @@ void FrmCarLst::changeFirm()
     const qint64 fkod = current(QStringLiteral("FKOD")).toLongLong();
     m_card.FKOD = fkod;
     m_card.Tag = 1;
-    m_card.commit = Commit::Now;
+    m_card.commit = ui::Commit::Now;
     ui::modal().run(m_card, this);
     refreshAndSelect(QStringLiteral("FKOD"), fkod);
 }
@@ -175,8 +177,8 @@ void FrmCarLst::deleteFirm()
     if (!ui::messages().yesNo(
             QStringLiteral("DİKKAT! Bu Firma Bilgileri Silinecektir.Onaylıyormusunuz")))
         return;
-    if (const Outcome refusal = firms::remove(transaction(), fkod)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = firms::remove(transaction(), fkod)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "definitions/listscreen.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 #include <optional>
 
@@ -20,7 +21,7 @@ class FrmCarBil;
 // Tanımları"). Filters by kind (ComboBox1), province (ComboBox2) and activity (ComboBox3),
 // order by name, contact or place (RadioGroup1); "F2-Ekle", "F3-Ara", "F4-Değiştir" (or a
 // double click), "F10-Sil", "ESC-Çıkış" (or Esc).
-class FrmCarLst final : public ListScreen
+class FrmCarLst final : public ui::ListScreen
 {
     Q_OBJECT
 
@@ -39,7 +40,7 @@ public:
     void deleteFirm();
 
 protected:
-    ListQuery listQuery() const override;
+    ui::ListQuery listQuery() const override;
     void onActivate() override;
 
 private:

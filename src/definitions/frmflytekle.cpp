@@ -5,12 +5,12 @@
 namespace definitions {
 
 FrmFlyTekle::FrmFlyTekle(db::Transaction &transaction, QWidget *parent)
-    : NameDialog(transaction, QStringLiteral("FRMFLYTEKLE"), QStringLiteral("FAALİYET EKLEME"),
-                 QStringLiteral("FAAL"), QStringLiteral("Faaliyet Türü"), parent)
+    : ui::NameDialog(transaction, QStringLiteral("FRMFLYTEKLE"), QStringLiteral("FAALİYET EKLEME"),
+                     QStringLiteral("FAAL"), QStringLiteral("Faaliyet Türü"), parent)
 {
 }
 
-Outcome FrmFlyTekle::add(const QString &name)
+ui::Outcome FrmFlyTekle::add(const QString &name)
 {
     const firms::ActivityResult result = firms::addActivity(transaction(), name, commit);
     FTKOD = result.ftkod;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "definitions/namedialog.h"
+#include "ui/commandoutcome.h"
+#include "ui/namedialog.h"
 
 namespace definitions {
 
 // FRMFLYTEKLE "FAALİYET EKLEME": adds a field of activity (numbered highest + 1). Hand-back
 // FTKOD and Tag (1 saved).
-class FrmFlyTekle final : public NameDialog
+class FrmFlyTekle final : public ui::NameDialog
 {
     Q_OBJECT
 
@@ -16,7 +17,7 @@ public:
     explicit FrmFlyTekle(db::Transaction &transaction, QWidget *parent = nullptr);
 
 protected:
-    Outcome add(const QString &name) override;
+    ui::Outcome add(const QString &name) override;
     void clearHandBack() override { FTKOD = 0; }
 };
 

@@ -1,7 +1,9 @@
 #include "definitions/frmgentan.h"
 
 #include "definitions/formparts.h"
-#include "definitions/screenparts.h"
+#include "ui/commandbutton.h"
+#include "ui/commandoutcome.h"
+#include "ui/screenheading.h"
 
 #include "core/state.h"
 #include "db/dberror.h"
@@ -44,7 +46,7 @@ QWidget *page(QTabWidget *pages, const QString &title, const QString &headingTex
     auto *widget = new QWidget(pages);
     auto *layout = new QVBoxLayout(widget);
     if (!headingText.isEmpty())
-        layout->addWidget(heading(headingText, widget));
+        layout->addWidget(ui::heading(headingText, widget));
     pages->addTab(widget, title);
     return widget;
 }
@@ -183,8 +185,8 @@ FrmGenTan::FrmGenTan(db::Transaction &transaction, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     layout->addLayout(buttons);
-    commandButton(this, buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
-    commandButton(this, buttons, QStringLiteral("F6-İptal"), Qt::Key_F6, [this] { cancel(); });
+    ui::commandButton(this, buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
+    ui::commandButton(this, buttons, QStringLiteral("F6-İptal"), Qt::Key_F6, [this] { cancel(); });
     resize(760, 600);
 }
 
@@ -219,7 +221,7 @@ bool FrmGenTan::checkYear()
 {
     if (general::isWorkingYear(m_year->text()))
         return true;
-    showRefusal({general::workingYearMessage(), QStringLiteral("MaskEdit1")}, this);
+    ui::showRefusal({general::workingYearMessage(), QStringLiteral("MaskEdit1")}, this);
     return false;
 }
 
@@ -230,8 +232,8 @@ void FrmGenTan::save()
     m_data->settings().updateRecord();
     m_data->notes().updateRecord();
     m_template->updateRecord();
-    if (const Outcome refusal = m_data->save()) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = m_data->save()) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     closeWith(Accepted);

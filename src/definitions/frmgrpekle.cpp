@@ -5,12 +5,13 @@
 namespace definitions {
 
 FrmGrpEkle::FrmGrpEkle(db::Transaction &transaction, QWidget *parent)
-    : NameDialog(transaction, QStringLiteral("FRMGRPEKLE"), QStringLiteral("MALZEME GRUBU EKLEME"),
-                 QStringLiteral("GRUP"), QStringLiteral("Malzeme Grubu"), parent)
+    : ui::NameDialog(transaction, QStringLiteral("FRMGRPEKLE"),
+                     QStringLiteral("MALZEME GRUBU EKLEME"), QStringLiteral("GRUP"),
+                     QStringLiteral("Malzeme Grubu"), parent)
 {
 }
 
-Outcome FrmGrpEkle::add(const QString &name)
+ui::Outcome FrmGrpEkle::add(const QString &name)
 {
     const materials::GroupResult result = materials::addGroup(transaction(), name, commit);
     GKOD = result.gkod;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "definitions/namedialog.h"
+#include "ui/commandoutcome.h"
+#include "ui/namedialog.h"
 
 namespace definitions {
 
 // FRMGRPEKLE "MALZEME GRUBU EKLEME": adds a material group (numbered highest + 1). Hand-back
 // GKOD and Tag (1 saved).
-class FrmGrpEkle final : public NameDialog
+class FrmGrpEkle final : public ui::NameDialog
 {
     Q_OBJECT
 
@@ -16,7 +17,7 @@ public:
     explicit FrmGrpEkle(db::Transaction &transaction, QWidget *parent = nullptr);
 
 protected:
-    Outcome add(const QString &name) override;
+    ui::Outcome add(const QString &name) override;
     void clearHandBack() override { GKOD = 0; }
 };
 

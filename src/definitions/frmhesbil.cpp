@@ -3,13 +3,14 @@
 #include "definitions/accountrules.h"
 #include "definitions/formparts.h"
 
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions {
 
 FrmHesBil::FrmHesBil(db::Transaction &transaction, QWidget *parent)
-    : CardScreen(transaction, QStringLiteral("HPLAN"), QStringLiteral("HKOD"),
-                 QStringLiteral("FRMHESBIL"), QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)"), parent)
+    : ui::CardScreen(transaction, QStringLiteral("HPLAN"), QStringLiteral("HKOD"),
+                     QStringLiteral("FRMHESBIL"), QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)"),
+                     parent)
 {
     ui::FieldSpec kdv = textField(QStringLiteral("KDV"), QStringLiteral(" KDV OranI (%)"));
     kdv.kind = ui::FieldSpec::Kind::Number;
@@ -25,9 +26,9 @@ QVariantMap FrmHesBil::newRecordDefaults() const
     return {{QStringLiteral("HKOD"), HKOD}};
 }
 
-Outcome FrmHesBil::saveRecord(CardMode mode)
+ui::Outcome FrmHesBil::saveRecord(ui::CardMode mode)
 {
-    const Outcome outcome = accounts::save(transaction(), record(), mode);
+    const ui::Outcome outcome = accounts::save(transaction(), record(), mode);
     if (!outcome)
         HKOD = record().value(QStringLiteral("HKOD")).toString();
     return outcome;
@@ -40,8 +41,8 @@ QString FrmHesBil::missingRecordMessage() const
 
 void FrmHesBil::recordReady()
 {
-    setWindowTitle(mode() == CardMode::Add ? QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)")
-                                           : QStringLiteral("TAŞINIR TANIMI (DEĞİŞİKLİK)"));
+    setWindowTitle(mode() == ui::CardMode::Add ? QStringLiteral("TAŞINIR KOD TANIMI (EKLEME)")
+                                               : QStringLiteral("TAŞINIR TANIMI (DEĞİŞİKLİK)"));
 }
 
 } // namespace definitions

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "definitions/cardscreen.h"
+#include "ui/cardmode.h"
+#include "ui/cardscreen.h"
+#include "ui/commandoutcome.h"
 
 namespace definitions {
 
 // FRMHESBIL: the account card. Tag 1 adds ("TAŞINIR KOD TANIMI (EKLEME)", starting from the
 // code in HKOD), Tag 2 changes the code in HKOD ("TAŞINIR TANIMI (DEĞİŞİKLİK)"). A save is
 // committed at once.
-class FrmHesBil final : public CardScreen
+class FrmHesBil final : public ui::CardScreen
 {
     Q_OBJECT
 
@@ -17,13 +19,13 @@ public:
     explicit FrmHesBil(db::Transaction &transaction, QWidget *parent = nullptr);
 
 protected:
-    CardMode modeFromTag(int tag) const override
+    ui::CardMode modeFromTag(int tag) const override
     {
-        return tag == 2 ? CardMode::Change : CardMode::Add;
+        return tag == 2 ? ui::CardMode::Change : ui::CardMode::Add;
     }
     QVariant keyValue() const override { return HKOD; }
     QVariantMap newRecordDefaults() const override;
-    Outcome saveRecord(CardMode mode) override;
+    ui::Outcome saveRecord(ui::CardMode mode) override;
     QString missingRecordMessage() const override;
     void recordReady() override;
 };

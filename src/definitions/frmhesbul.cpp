@@ -1,8 +1,9 @@
 #include "definitions/frmhesbul.h"
 
 #include "definitions/frmkodekle.h"
-#include "definitions/screenparts.h"
+#include "ui/commandbutton.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
 
 #include "db/dberror.h"
 #include "ui/formradio.h"
@@ -90,8 +91,9 @@ FrmHesBul::FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidge
     left->addWidget(m_codes, 1);
     auto *buttons = new QHBoxLayout;
     left->addLayout(buttons);
-    commandButton(this, buttons, QStringLiteral("F2-Kod Ekle"), Qt::Key_F2, [this] { addCode(); });
-    commandButton(this, buttons, QStringLiteral("ESC-Çıkış"), {}, [this] { leave(); });
+    ui::commandButton(this, buttons, QStringLiteral("F2-Kod Ekle"), Qt::Key_F2,
+                      [this] { addCode(); });
+    ui::commandButton(this, buttons, QStringLiteral("ESC-Çıkış"), {}, [this] { leave(); });
     layout->addLayout(left, 3);
 
     auto *right = new QVBoxLayout;
@@ -153,16 +155,16 @@ bool FrmHesBul::eventFilter(QObject *watched, QEvent *event)
 
 void FrmHesBul::refreshCodes()
 {
-    openList(*m_codeModel,
-             accounts::pickerQuery(m_by, m_by == accounts::SearchBy::Code ? m_code->text()
-                                                                          : m_name->text()));
+    ui::openList(*m_codeModel,
+                 accounts::pickerQuery(m_by, m_by == accounts::SearchBy::Code ? m_code->text()
+                                                                              : m_name->text()));
 }
 
 void FrmHesBul::refreshLevels()
 {
     const int group = std::max(m_group->index(), 0);
-    openList(*m_levelModel, accounts::levelQuery(accounts::pickerMainAccounts().at(group),
-                                                 std::max(m_level->currentIndex(), 0)));
+    ui::openList(*m_levelModel, accounts::levelQuery(accounts::pickerMainAccounts().at(group),
+                                                     std::max(m_level->currentIndex(), 0)));
 }
 
 bool FrmHesBul::takeChoice()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "definitions/accountrules.h"
-#include "definitions/outcome.h"
+#include "ui/commandoutcome.h"
 
 #include "ui/picker.h"
 
@@ -37,9 +37,9 @@ class FrmHesBul final : public ui::Picker
     Q_OBJECT
 
 public:
-    QString searchCode;               // input
-    Commit commit = Commit::ByCaller; // input
-    QString HKOD;                     // hand-back
+    QString searchCode;                       // input
+    ui::Commit commit = ui::Commit::ByCaller; // input
+    QString HKOD;                             // hand-back
 
     FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidget *parent = nullptr);
 

@@ -1,8 +1,10 @@
 #include "definitions/frmheskod.h"
 
 #include "definitions/frmhesbil.h"
-#include "definitions/screenparts.h"
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 #include "ui/functionkeys.h"
 #include "ui/grid.h"
@@ -19,8 +21,8 @@
 namespace definitions {
 
 FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *parent)
-    : ListScreen(transaction, QStringLiteral("FRMHESKOD"), QStringLiteral("TAŞINIR KOD TANIMLARI"),
-                 QString(), parent),
+    : ui::ListScreen(transaction, QStringLiteral("FRMHESKOD"),
+                     QStringLiteral("TAŞINIR KOD TANIMLARI"), QString(), parent),
       m_card(card), m_code(new QLineEdit(this)), m_name(new QLineEdit(this)),
       m_popup(new QMenu(this))
 {
@@ -70,7 +72,7 @@ FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *par
     addCommand(QStringLiteral("ESC-ÇIKIŞ"), Qt::Key_Escape, [this] { closeWith(Accepted); });
 }
 
-ListQuery FrmHesKod::listQuery() const
+ui::ListQuery FrmHesKod::listQuery() const
 {
     return accounts::codeListQuery(m_by, m_by == accounts::SearchBy::Code ? m_code->text()
                                                                           : m_name->text());
@@ -92,7 +94,7 @@ bool FrmHesKod::eventFilter(QObject *watched, QEvent *event)
         else
             box->clear(); // runs the list through textChanged
     }
-    return ListScreen::eventFilter(watched, event);
+    return ui::ListScreen::eventFilter(watched, event);
 }
 
 void FrmHesKod::addCode()
@@ -124,8 +126,8 @@ void FrmHesKod::deleteCode()
     const QString code = current(QStringLiteral("HKOD")).toString();
     if (!ui::messages().yesNo(QStringLiteral("DİKKAT! Bu Kayıt Silinecektir. Onaylıyormusunuz.?")))
         return;
-    if (const Outcome refusal = accounts::remove(transaction(), code)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = accounts::remove(transaction(), code)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     refresh();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "definitions/accountrules.h"
-#include "definitions/listscreen.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 class QLineEdit;
 class QMenu;
@@ -14,7 +15,7 @@ class FrmHesBil;
 // Kodları"). Two search boxes (MaskEdit1 by code start, MaskEdit2 by name anywhere; entering a
 // box empties it and searches by it), the grid with the code split into its levels, and the
 // grid's pop-up menu "Kod Ekle" (F2), "Değiştir" (F4 or a double click), "Kayıt Sil".
-class FrmHesKod final : public ListScreen
+class FrmHesKod final : public ui::ListScreen
 {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ public:
     void deleteCode();
 
 protected:
-    ListQuery listQuery() const override;
+    ui::ListQuery listQuery() const override;
     void onActivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -2,13 +2,15 @@
 
 #include "definitions/accountrules.h"
 #include "definitions/formparts.h"
-#include "definitions/screenparts.h"
+#include "ui/commandbutton.h"
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
 
 #include "ui/boundlineedit.h"
 #include "ui/grid.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -64,8 +66,8 @@ FrmKodEkle::FrmKodEkle(db::Transaction &transaction, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     layout->addLayout(buttons);
-    commandButton(this, buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
-    commandButton(this, buttons, QStringLiteral("F6-Vazgeç"), Qt::Key_F6, [this] { cancel(); });
+    ui::commandButton(this, buttons, QStringLiteral("F5-Kayıt"), Qt::Key_F5, [this] { save(); });
+    ui::commandButton(this, buttons, QStringLiteral("F6-Vazgeç"), Qt::Key_F6, [this] { cancel(); });
     resize(560, 420);
 }
 
@@ -85,14 +87,15 @@ void FrmKodEkle::onActivate()
 
 void FrmKodEkle::listStartingWith(const QString &code)
 {
-    openList(*m_model, accounts::startingWithQuery(code));
+    ui::openList(*m_model, accounts::startingWithQuery(code));
 }
 
 void FrmKodEkle::save()
 {
     m_record->updateRecord();
-    if (const Outcome refusal = accounts::addDetailCode(m_transaction, *m_record, STKOD, commit)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal =
+            accounts::addDetailCode(m_transaction, *m_record, STKOD, commit)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     HKOD = m_record->value(QStringLiteral("HKOD")).toString();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions/outcome.h"
+#include "ui/commandoutcome.h"
 
 #include "ui/formbuilder.h"
 #include "ui/screen.h"
@@ -28,10 +28,10 @@ class FrmKodEkle final : public ui::Screen
     Q_OBJECT
 
 public:
-    QString STKOD;               // input: the parent code
-    QString STAD;                // input: the parent's name
-    Commit commit = Commit::Now; // the picker passes on its caller's rule
-    QString HKOD;                // hand-back
+    QString STKOD;                       // input: the parent code
+    QString STAD;                        // input: the parent's name
+    ui::Commit commit = ui::Commit::Now; // the picker passes on its caller's rule
+    QString HKOD;                        // hand-back
 
     explicit FrmKodEkle(db::Transaction &transaction, QWidget *parent = nullptr);
     ~FrmKodEkle() override;

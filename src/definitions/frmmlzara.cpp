@@ -10,18 +10,19 @@
 namespace definitions {
 
 FrmMlzAra::FrmMlzAra(db::Transaction &transaction, FrmMlzBil &card, QWidget *parent)
-    : SearchPicker(transaction, QStringLiteral("FRMMLZARA"), QStringLiteral("MALZEME ARAMA"),
-                   {QStringLiteral("Malzeme Adı"), QStringLiteral("Kodu")},
-                   {ui::GridColumn(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
-                    ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 280),
-                    ui::GridColumn(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 70),
-                    ui::GridColumn(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 150)},
-                   parent),
+    : ui::SearchPicker(
+          transaction, QStringLiteral("FRMMLZARA"), QStringLiteral("MALZEME ARAMA"),
+          {QStringLiteral("Malzeme Adı"), QStringLiteral("Kodu")},
+          {ui::GridColumn(QStringLiteral("SKOD"), QStringLiteral("Malzeme Kodu"), 100),
+           ui::GridColumn(QStringLiteral("STOKADI"), QStringLiteral("Malzeme Adı"), 280),
+           ui::GridColumn(QStringLiteral("OLCU"), QStringLiteral("Birimi"), 70),
+           ui::GridColumn(QStringLiteral("GRUP"), QStringLiteral("Grubu"), 150)},
+          parent),
       m_card(card)
 {
 }
 
-ListQuery FrmMlzAra::searchQuery(int column, const QString &text) const
+ui::ListQuery FrmMlzAra::searchQuery(int column, const QString &text) const
 {
     return materials::searchQuery(
         column == 1 ? materials::SearchBy::Code : materials::SearchBy::Name, text);

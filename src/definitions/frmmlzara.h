@@ -1,6 +1,7 @@
 #pragma once
 
-#include "definitions/searchpicker.h"
+#include "ui/listquery.h"
+#include "ui/searchpicker.h"
 
 namespace definitions {
 
@@ -10,7 +11,7 @@ class FrmMlzBil;
 //
 //   ui::modal().run(picker, this);
 //   if (picker.Tag == 1) use(picker.SKOD);
-class FrmMlzAra final : public SearchPicker
+class FrmMlzAra final : public ui::SearchPicker
 {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ public:
     FrmMlzAra(db::Transaction &transaction, FrmMlzBil &card, QWidget *parent = nullptr);
 
 protected:
-    ListQuery searchQuery(int column, const QString &text) const override;
+    ui::ListQuery searchQuery(int column, const QString &text) const override;
     void openNewCard() override;
     bool takeChoice() override;
 

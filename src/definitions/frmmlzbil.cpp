@@ -5,8 +5,11 @@
 #include "definitions/frmgrpekle.h"
 #include "definitions/frmhesbul.h"
 #include "definitions/materialrules.h"
-#include "definitions/screenparts.h"
+#include "ui/cardmode.h"
+#include "ui/cardscreen.h"
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
 
 #include "db/dberror.h"
 #include "ui/boundlineedit.h"
@@ -15,7 +18,7 @@
 #include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -24,8 +27,8 @@ namespace definitions {
 
 FrmMlzBil::FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker,
                      FrmGrpEkle &groupDialog, QWidget *parent)
-    : CardScreen(transaction, QStringLiteral("STOK"), QStringLiteral("SKOD"),
-                 QStringLiteral("FRMMLZBIL"), QStringLiteral("MALZEME BİLGİLERİ"), parent),
+    : ui::CardScreen(transaction, QStringLiteral("STOK"), QStringLiteral("SKOD"),
+                     QStringLiteral("FRMMLZBIL"), QStringLiteral("MALZEME BİLGİLERİ"), parent),
       m_accountPicker(accountPicker), m_groupDialog(groupDialog),
       m_accountList(new ui::LookupCombo(this)), m_names(new ui::QueryModel(this)),
       m_accounts(new ui::QueryModel(this)), m_nameGrid(new ui::Grid(this)),
@@ -105,13 +108,13 @@ void FrmMlzBil::refreshSuggestions()
     const QString text = name && name->hasFocus()
                              ? name->text()
                              : record().value(QStringLiteral("STOKADI")).toString();
-    openList(*m_names, materials::nameSuggestions(text));
-    openList(*m_accounts, materials::accountSuggestions(text));
+    ui::openList(*m_names, materials::nameSuggestions(text));
+    ui::openList(*m_accounts, materials::accountSuggestions(text));
 }
 
-Outcome FrmMlzBil::saveRecord(CardMode mode)
+ui::Outcome FrmMlzBil::saveRecord(ui::CardMode mode)
 {
-    const Outcome outcome = materials::save(transaction(), record(), mode, commit);
+    const ui::Outcome outcome = materials::save(transaction(), record(), mode, commit);
     if (!outcome)
         SKOD = record().value(QStringLiteral("SKOD")).toString();
     return outcome;

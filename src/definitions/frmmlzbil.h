@@ -1,6 +1,8 @@
 #pragma once
 
-#include "definitions/cardscreen.h"
+#include "ui/cardmode.h"
+#include "ui/cardscreen.h"
+#include "ui/commandoutcome.h"
 
 class QPushButton;
 
@@ -23,13 +25,13 @@ class FrmHesBul;
 //   if (card.Tag == 1) use(card.SKOD);  // saved: SKOD holds the material's code
 //
 // The definition list opens it with Commit::Now (the default): the save is committed at once.
-class FrmMlzBil final : public CardScreen
+class FrmMlzBil final : public ui::CardScreen
 {
     Q_OBJECT
 
 public:
     QString SKOD; // the key of the material to change; the saved code on return
-    Commit commit = Commit::Now;
+    ui::Commit commit = ui::Commit::Now;
 
     FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker, FrmGrpEkle &groupDialog,
               QWidget *parent = nullptr);
@@ -50,7 +52,7 @@ public:
 protected:
     QVariant keyValue() const override { return SKOD; }
     QVariantMap newRecordDefaults() const override;
-    Outcome saveRecord(CardMode mode) override;
+    ui::Outcome saveRecord(ui::CardMode mode) override;
     QString missingRecordMessage() const override;
     void recordReady() override;
 

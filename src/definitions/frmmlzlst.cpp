@@ -3,8 +3,10 @@
 #include "definitions/frmmlzara.h"
 #include "definitions/frmmlzbil.h"
 #include "definitions/materialrules.h"
-#include "definitions/screenparts.h"
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 #include "db/dberror.h"
 #include "ui/formradio.h"
@@ -28,8 +30,8 @@ const QString kAll = QStringLiteral("TÜMÜ");
 
 FrmMlzLst::FrmMlzLst(db::Transaction &transaction, FrmMlzBil &card, FrmMlzAra &search,
                      QWidget *parent)
-    : ListScreen(transaction, QStringLiteral("FRMMLZLST"), QStringLiteral("MALZEME LİSTESİ"),
-                 QString(), parent),
+    : ui::ListScreen(transaction, QStringLiteral("FRMMLZLST"), QStringLiteral("MALZEME LİSTESİ"),
+                     QString(), parent),
       m_card(card), m_search(search), m_unit(new ui::LookupCombo(this)),
       m_group(new ui::LookupCombo(this)), m_kind(new QComboBox(this)),
       m_order(new ui::RadioGroup(QStringLiteral("Sıralama"), this))
@@ -93,7 +95,7 @@ FrmMlzLst::FrmMlzLst(db::Transaction &transaction, FrmMlzBil &card, FrmMlzAra &s
     resize(860, 560);
 }
 
-ListQuery FrmMlzLst::listQuery() const
+ui::ListQuery FrmMlzLst::listQuery() const
 {
     materials::ListFilter filter;
     filter.olcu = m_unit->key().toString();
@@ -121,14 +123,14 @@ void FrmMlzLst::onActivate()
 void FrmMlzLst::addMaterial()
 {
     m_card.Tag = 0;
-    m_card.commit = Commit::Now;
+    m_card.commit = ui::Commit::Now;
     ui::modal().run(m_card, this);
     refresh();
 }
 
 void FrmMlzLst::searchMaterial()
 {
-    m_search.commit = Commit::Now;
+    m_search.commit = ui::Commit::Now;
     ui::modal().run(m_search, this);
     if (m_search.Tag == 1)
         refreshAndSelect(QStringLiteral("SKOD"), m_search.SKOD);
@@ -141,7 +143,7 @@ void FrmMlzLst::changeMaterial()
     const QString code = current(QStringLiteral("SKOD")).toString();
     m_card.SKOD = code;
     m_card.Tag = 1;
-    m_card.commit = Commit::Now;
+    m_card.commit = ui::Commit::Now;
     ui::modal().run(m_card, this);
     refreshAndSelect(QStringLiteral("SKOD"), m_card.Tag == 1 ? m_card.SKOD : code);
 }
@@ -154,8 +156,8 @@ void FrmMlzLst::deleteMaterial()
     if (!ui::messages().yesNo(
             QStringLiteral("DİKKAT! Bu Malzeme Bilgileri Silinecektir.Onaylıyormusunuz")))
         return;
-    if (const Outcome refusal = materials::remove(transaction(), code)) {
-        showRefusal(*refusal, this);
+    if (const ui::Outcome refusal = materials::remove(transaction(), code)) {
+        ui::showRefusal(*refusal, this);
         return;
     }
     refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "definitions/listscreen.h"
+#include "ui/listquery.h"
+#include "ui/listscreen.h"
 
 #include <optional>
 
@@ -20,7 +21,7 @@ class FrmMlzBil;
 // Tanımları"). Filters by unit of measure (ComboBox1), group (ComboBox2) and kind (ComboBox3),
 // order by code or name (RadioGroup1); "F2-Ekle", "F3-Ara", "F4-Değiştir" (or a double click),
 // "F10-Sil", "Taşınır Kontrol", "ESC-Çıkış" (or Esc).
-class FrmMlzLst final : public ListScreen
+class FrmMlzLst final : public ui::ListScreen
 {
     Q_OBJECT
 
@@ -40,7 +41,7 @@ public:
     void checkAccounts();
 
 protected:
-    ListQuery listQuery() const override;
+    ui::ListQuery listQuery() const override;
     void onActivate() override;
 
 private:

@@ -69,7 +69,7 @@ void Data::open()
     m_templates->open();
 }
 
-Outcome Data::save()
+ui::Outcome Data::save()
 {
     // Posted rows stay in the transaction when a later step fails: the user's input is kept
     // for the next "F5-Kayıt", and "F6-İptal" still undoes all of it.
@@ -77,15 +77,15 @@ Outcome Data::save()
         m_settings->post();
         m_notes->post();
         if (!m_templates->finishPending())
-            return refuse(QString());
+            return ui::refuse(QString());
         if (!m_articles->applyUpdates())
-            return refuse(QString());
+            return ui::refuse(QString());
         m_transaction.commitRetaining();
         m_articles->commitUpdates();
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     } catch (const ui::RecordError &error) {
-        return refuse(error.message());
+        return ui::refuse(error.message());
     }
     return std::nullopt;
 }

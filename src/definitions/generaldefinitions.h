@@ -1,7 +1,7 @@
 #pragma once
 
-#include "definitions/outcome.h"
 #include "definitions/singlerowrecord.h"
+#include "ui/commandoutcome.h"
 
 #include "ui/linemodel.h"
 
@@ -50,7 +50,7 @@ public:
 
     // "F5-Kayıt": posts what is being edited, applies the articles, commits. A refusal (a rule
     // of a grid line, or the database) leaves everything as typed and nothing committed.
-    Outcome save();
+    ui::Outcome save();
     // "F6-İptal": drops every edit and rolls the transaction back.
     void cancel();
 

@@ -1,12 +1,16 @@
 #include "definitions/materialrules.h"
 
+#include "data/numbering.h"
 #include "definitions/accountrules.h"
-#include "definitions/numbering.h"
 #include "definitions/references.h"
+#include "ui/allornothing.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
+#include "ui/listquery.h"
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions::materials {
 
@@ -33,7 +37,7 @@ QString freeGeneratedCode(db::Transaction &transaction)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const QString code =
-            QString::number(nextGeneratorNumber(transaction, QStringLiteral("GEN_SKOD")));
+            QString::number(data::nextGeneratorNumber(transaction, QStringLiteral("GEN_SKOD")));
         if (materialsWithCode(transaction, code) == 0)
             return code;
     }
@@ -42,10 +46,11 @@ QString freeGeneratedCode(db::Transaction &transaction)
 
 } // namespace
 
-ListQuery listQuery(const ListFilter &filter)
+ui::ListQuery listQuery(const ListFilter &filter)
 {
-    ListQueryBuilder builder(QStringLiteral("SELECT SKOD,STOKADI,TUR,OLCU,GRUP,HKOD FROM STOK S "
-                                            "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)"));
+    ui::ListQueryBuilder builder(
+        QStringLiteral("SELECT SKOD,STOKADI,TUR,OLCU,GRUP,HKOD FROM STOK S "
+                       "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)"));
     if (!filter.olcu.isEmpty())
         builder.where(QStringLiteral("OLCU=:B"), QStringLiteral("B"), filter.olcu);
     // GKOD is in both tables: the material's group is meant.
@@ -77,18 +82,18 @@ std::optional<qint64> groupCode(db::Transaction &transaction, const QString &nam
     return code.toLongLong();
 }
 
-ListQuery searchQuery(SearchBy by, const QString &text)
+ui::ListQuery searchQuery(SearchBy by, const QString &text)
 {
-    ListQueryBuilder builder(QStringLiteral("SELECT SKOD,STOKADI,TUR,OLCU,GRUP FROM STOK S "
-                                            "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)"));
+    ui::ListQueryBuilder builder(QStringLiteral("SELECT SKOD,STOKADI,TUR,OLCU,GRUP FROM STOK S "
+                                                "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)"));
     if (by == SearchBy::Name) {
         if (!text.isEmpty())
             builder.where(QStringLiteral("STOKADI LIKE :MLZ"), QStringLiteral("MLZ"),
-                          containing(text));
+                          ui::containing(text));
         return builder.orderBy(QStringLiteral("STOKADI"));
     }
     if (!text.isEmpty())
-        builder.where(QStringLiteral("SKOD LIKE :SK"), QStringLiteral("SK"), containing(text));
+        builder.where(QStringLiteral("SKOD LIKE :SK"), QStringLiteral("SK"), ui::containing(text));
     return builder.orderBy(QStringLiteral("SKOD"));
 }
 
@@ -107,16 +112,16 @@ QString accountsSql()
     return QStringLiteral("SELECT * FROM HPLAN");
 }
 
-ListQuery nameSuggestions(const QString &name)
+ui::ListQuery nameSuggestions(const QString &name)
 {
     return {QStringLiteral("SELECT STOKADI FROM STOK WHERE STOKADI LIKE :HK ORDER BY  STOKADI"),
-            {{QStringLiteral("HK"), containing(name)}}};
+            {{QStringLiteral("HK"), ui::containing(name)}}};
 }
 
-ListQuery accountSuggestions(const QString &name)
+ui::ListQuery accountSuggestions(const QString &name)
 {
     return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE ACIK LIKE :HK ORDER BY  HKOD DESC"),
-            {{QStringLiteral("HK"), containing(name)}}};
+            {{QStringLiteral("HK"), ui::containing(name)}}};
 }
 
 int usageCount(db::Transaction &transaction, const QString &skod)
@@ -128,15 +133,15 @@ int usageCount(db::Transaction &transaction, const QString &skod)
     return countReferences(transaction, references, skod);
 }
 
-Outcome remove(db::Transaction &transaction, const QString &skod)
+ui::Outcome remove(db::Transaction &transaction, const QString &skod)
 {
     try {
         if (usageCount(transaction, skod) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz.."));
+            return ui::refuse(QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz.."));
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
+    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
         db::exec(transaction, QStringLiteral("DELETE FROM STOK WHERE SKOD=:SK"),
                  {{QStringLiteral("SK"), skod}});
     });
@@ -147,10 +152,11 @@ QVariantMap newCardDefaults()
     return {{QStringLiteral("OLCU"), QStringLiteral("Adet")}, {kKind, QStringLiteral("S")}};
 }
 
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit)
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,
+                 ui::Commit commit)
 {
     if (card.value(kName).toString().trimmed().isEmpty())
-        return refuse(QStringLiteral("DİKKAT! Malzeme Adı Boş Olamaz.."), kName);
+        return ui::refuse(QStringLiteral("DİKKAT! Malzeme Adı Boş Olamaz.."), kName);
 
     const QString code = card.value(kCode).toString();
     const QString oldCode = card.loadedValue(kCode).toString();
@@ -158,25 +164,25 @@ Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode,
         if (card.value(kKind).toString() != kService) {
             const QString account = card.value(kAccount).toString();
             if (account.isEmpty())
-                return refuse(QStringLiteral("DİKKAT! Malzeme için Taşınır Kodu Girmelisiniz.."),
-                              kAccount);
+                return ui::refuse(
+                    QStringLiteral("DİKKAT! Malzeme için Taşınır Kodu Girmelisiniz.."), kAccount);
             if (const auto problem = accounts::checkDetailCode(transaction, account))
-                return refuse(*problem, kAccount);
+                return ui::refuse(*problem, kAccount);
         }
         const bool typed = !code.trimmed().isEmpty();
-        const bool codeChanged = mode == CardMode::Add || code != oldCode;
+        const bool codeChanged = mode == ui::CardMode::Add || code != oldCode;
         if (typed && codeChanged && materialsWithCode(transaction, code) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Malzeme Kodu Kayıtlıdır.."), kCode);
-        if (mode == CardMode::Change && codeChanged && usageCount(transaction, oldCode) > 0)
-            return refuse(
+            return ui::refuse(QStringLiteral("DİKKAT! Bu Malzeme Kodu Kayıtlıdır.."), kCode);
+        if (mode == ui::CardMode::Change && codeChanged && usageCount(transaction, oldCode) > 0)
+            return ui::refuse(
                 QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Kodunu Değiştiremezsiniz.."),
                 kCode);
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
 
-    const bool generate = mode == CardMode::Add && code.trimmed().isEmpty();
-    Outcome outcome = writeAllOrNothing(transaction, commit, [&] {
+    const bool generate = mode == ui::CardMode::Add && code.trimmed().isEmpty();
+    ui::Outcome outcome = ui::writeAllOrNothing(transaction, commit, [&] {
         if (generate)
             card.setValueUnchecked(kCode, freeGeneratedCode(transaction));
         card.post();
@@ -201,21 +207,23 @@ findAccountProblem(db::Transaction &transaction, int from, int rowCount,
     return std::nullopt;
 }
 
-GroupResult addGroup(db::Transaction &transaction, const QString &name, Commit commit)
+GroupResult addGroup(db::Transaction &transaction, const QString &name, ui::Commit commit)
 {
     if (name.trimmed().isEmpty())
-        return {refuse(QStringLiteral("Dikkat! Grup Tanımı Giriniz.."), QStringLiteral("GRUP"))};
+        return {
+            ui::refuse(QStringLiteral("Dikkat! Grup Tanımı Giriniz.."), QStringLiteral("GRUP"))};
     try {
         if (db::scalar(transaction, QStringLiteral("SELECT COUNT(*) SAY FROM GRUP WHERE GRUP=:GR"),
                        {{QStringLiteral("GR"), name}})
                 .toInt() > 0)
-            return {refuse(QStringLiteral("Dikkat! Bu Grup Kayıtlıdır.."), QStringLiteral("GRUP"))};
+            return {
+                ui::refuse(QStringLiteral("Dikkat! Bu Grup Kayıtlıdır.."), QStringLiteral("GRUP"))};
     } catch (const db::DbError &error) {
-        return {refuse(error.userMessage())};
+        return {ui::refuse(error.userMessage())};
     }
     GroupResult result;
-    result.refusal = writeAllOrNothing(transaction, commit, [&] {
-        result.gkod = insertWithHighestNumber(
+    result.refusal = ui::writeAllOrNothing(transaction, commit, [&] {
+        result.gkod = data::insertWithHighestNumber(
             transaction, QStringLiteral("GRUP"), QStringLiteral("GKOD"), [&](qint64 number) {
                 db::exec(transaction,
                          QStringLiteral("INSERT INTO GRUP (GKOD, GRUP) VALUES (:GK, :GR)"),

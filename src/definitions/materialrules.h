@@ -1,7 +1,8 @@
 #pragma once
 
-#include "definitions/listquery.h"
-#include "definitions/outcome.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
+#include "ui/listquery.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ struct ListFilter
 
 // "SELECT SKOD,STOKADI,TUR,OLCU,GRUP,HKOD FROM STOK S" "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)",
 // the filters that apply, "ORDER BY SKOD" or "ORDER BY STOKADI".
-ListQuery listQuery(const ListFilter &filter);
+ui::ListQuery listQuery(const ListFilter &filter);
 // Filter lists: "SELECT DISTINCT OLCU FROM STOK" and "SELECT GRUP FROM GRUP ORDER BY GRUP".
 QString unitOfMeasureFilterSql();
 QString groupFilterSql();
@@ -39,20 +40,20 @@ std::optional<qint64> groupCode(db::Transaction &transaction, const QString &nam
 // FRMMLZARA: by name ("WHERE STOKADI LIKE :MLZ" "ORDER BY STOKADI") or by code ("WHERE SKOD
 // LIKE :SK" "ORDER BY SKOD"), the text found anywhere; an empty text lists every material.
 enum class SearchBy { Name, Code };
-ListQuery searchQuery(SearchBy by, const QString &text);
+ui::ListQuery searchQuery(SearchBy by, const QString &text);
 
 // The card's lists and suggestion grids.
 QString unitsOfMeasureSql(); // "SELECT * FROM OLCU"
 QString groupsSql();         // "SELECT * FROM GRUP" "ORDER BY GRUP"
 QString accountsSql();       // "SELECT * FROM HPLAN"
-ListQuery nameSuggestions(const QString &name);
-ListQuery accountSuggestions(const QString &name);
+ui::ListQuery nameSuggestions(const QString &name);
+ui::ListQuery accountSuggestions(const QString &name);
 
 // Procurement-file lines and credit-order lines that name the material.
 int usageCount(db::Transaction &transaction, const QString &skod);
 // Deletes the material unless it is in use ("DİKKAT! Bu Malzeme Kullanılmıştır.
 // Silemezsiniz.."), and commits.
-Outcome remove(db::Transaction &transaction, const QString &skod);
+ui::Outcome remove(db::Transaction &transaction, const QString &skod);
 
 // A new card's starting values: OLCU "Adet", TUR "S".
 QVariantMap newCardDefaults();
@@ -61,7 +62,8 @@ QVariantMap newCardDefaults();
 // of the plan; a typed code that another material has is refused, a code left empty on a new
 // material is drawn from GEN_SKOD (+ 1, drawn again when a material has it); the code of a
 // material in use cannot be changed. Writes the cached row and commits when asked.
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit);
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,
+                 ui::Commit commit);
 
 // "Taşınır Kontrol": from row `from` to the last, the first material whose kind is not "H"
 // and whose account code is not empty and is not a detail code of the plan.
@@ -77,9 +79,9 @@ findAccountProblem(db::Transaction &transaction, int from, int rowCount,
 // The group dialog: name required and new; GKOD is the highest + 1. Commits when asked.
 struct GroupResult
 {
-    Outcome refusal;
+    ui::Outcome refusal;
     qint64 gkod = 0;
 };
-GroupResult addGroup(db::Transaction &transaction, const QString &name, Commit commit);
+GroupResult addGroup(db::Transaction &transaction, const QString &name, ui::Commit commit);
 
 } // namespace definitions::materials

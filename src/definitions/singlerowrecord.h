@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/recordsource.h"
+#include "ui/tablecolumns.h"
 
 #include <QHash>
 #include <QList>

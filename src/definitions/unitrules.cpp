@@ -1,11 +1,14 @@
 #include "definitions/unitrules.h"
 
-#include "definitions/numbering.h"
+#include "data/numbering.h"
 #include "definitions/references.h"
+#include "ui/allornothing.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 namespace definitions::units {
 
@@ -42,17 +45,17 @@ QString choiceSql()
     return QStringLiteral("SELECT * FROM BIRIM ORDER BY BIRIM");
 }
 
-Outcome checkChange(const QString &ozel, const QString &bkod)
+ui::Outcome checkChange(const QString &ozel, const QString &bkod)
 {
     if (ozel != QStringLiteral("0") && bkod != ozel)
-        return refuse(QStringLiteral("Bu birim üzerinde değişiklik yetkiniz yoktur."));
+        return ui::refuse(QStringLiteral("Bu birim üzerinde değişiklik yetkiniz yoktur."));
     return std::nullopt;
 }
 
-Outcome checkDelete(const QString &ozel)
+ui::Outcome checkDelete(const QString &ozel)
 {
     if (ozel != QStringLiteral("0"))
-        return refuse(QStringLiteral("Silme yetkiniz yoktur."));
+        return ui::refuse(QStringLiteral("Silme yetkiniz yoktur."));
     return std::nullopt;
 }
 
@@ -72,42 +75,44 @@ int usageCount(db::Transaction &transaction, const QString &bkod)
     return countReferences(transaction, references, bkod);
 }
 
-Outcome remove(db::Transaction &transaction, const QString &bkod)
+ui::Outcome remove(db::Transaction &transaction, const QString &bkod)
 {
     try {
         if (usageCount(transaction, bkod) > 0)
-            return refuse(kInUse);
+            return ui::refuse(kInUse);
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
+    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
         db::exec(transaction, QStringLiteral("DELETE FROM BIRIM WHERE BKOD=:BK"),
                  {{QStringLiteral("BK"), bkod}});
     });
 }
 
-Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode)
+ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode)
 {
     const QString code = text(card, QStringLiteral("BKOD"));
     if (blank(code))
-        return refuse(QStringLiteral("DİKKAT! Birin Kodunu Girmelisiniz."), QStringLiteral("BKOD"));
+        return ui::refuse(QStringLiteral("DİKKAT! Birin Kodunu Girmelisiniz."),
+                          QStringLiteral("BKOD"));
     if (blank(text(card, QStringLiteral("BIRIM"))))
-        return refuse(QStringLiteral("DİKKAT! Birin Adını Girmelisiniz."), QStringLiteral("BIRIM"));
+        return ui::refuse(QStringLiteral("DİKKAT! Birin Adını Girmelisiniz."),
+                          QStringLiteral("BIRIM"));
 
     const QString oldCode = card.loadedValue(QStringLiteral("BKOD")).toString();
-    const bool codeChanged = mode == CardMode::Add || code != oldCode;
+    const bool codeChanged = mode == ui::CardMode::Add || code != oldCode;
     try {
         if (codeChanged && unitsWithCode(transaction, code) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Birim Kodu Kayıtlıdır.."),
-                          QStringLiteral("BKOD"));
-        if (mode == CardMode::Change && codeChanged && usageCount(transaction, oldCode) > 0)
-            return refuse(
+            return ui::refuse(QStringLiteral("DİKKAT! Bu Birim Kodu Kayıtlıdır.."),
+                              QStringLiteral("BKOD"));
+        if (mode == ui::CardMode::Change && codeChanged && usageCount(transaction, oldCode) > 0)
+            return ui::refuse(
                 QStringLiteral("DİKKAT! Bu Birim Kullanılmıştır. Kodunu Değiştiremezsiniz.."),
                 QStringLiteral("BKOD"));
     } catch (const db::DbError &error) {
-        return refuse(error.userMessage());
+        return ui::refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] { card.applyUpdates(); });
+    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] { card.applyUpdates(); });
 }
 
 SubUnitResult addSubUnit(db::Transaction &transaction, ui::TableRecord &dialog)
@@ -115,10 +120,11 @@ SubUnitResult addSubUnit(db::Transaction &transaction, ui::TableRecord &dialog)
     const QString name = text(dialog, QStringLiteral("BIRDET"));
     const QString unit = text(dialog, QStringLiteral("BKOD"));
     if (blank(name))
-        return {refuse(QStringLiteral("Dikkat! Şube Adını Giriniz.."), QStringLiteral("BIRDET"))};
+        return {
+            ui::refuse(QStringLiteral("Dikkat! Şube Adını Giriniz.."), QStringLiteral("BIRDET"))};
     // A sub-unit without a unit would never be listed anywhere.
     if (blank(unit))
-        return {refuse(QStringLiteral("Dikkat! Ana Birimi Seçiniz.."), QStringLiteral("BKOD"))};
+        return {ui::refuse(QStringLiteral("Dikkat! Ana Birimi Seçiniz.."), QStringLiteral("BKOD"))};
 
     SubUnitResult result;
     try {
@@ -129,13 +135,13 @@ SubUnitResult addSubUnit(db::Transaction &transaction, ui::TableRecord &dialog)
                 {{QStringLiteral("BD"), name}, {QStringLiteral("BK"), unit}})
                 .toInt();
         if (existing > 0)
-            return {
-                refuse(QStringLiteral("Dikkat! Bu Şube Kayıtlıdır.."), QStringLiteral("BIRDET"))};
+            return {ui::refuse(QStringLiteral("Dikkat! Bu Şube Kayıtlıdır.."),
+                               QStringLiteral("BIRDET"))};
     } catch (const db::DbError &error) {
-        return {refuse(error.userMessage())};
+        return {ui::refuse(error.userMessage())};
     }
-    result.refusal = writeAllOrNothing(transaction, Commit::ByCaller, [&] {
-        result.bdkod = nextGeneratorNumber(transaction, QStringLiteral("GEN_BDKOD"));
+    result.refusal = ui::writeAllOrNothing(transaction, ui::Commit::ByCaller, [&] {
+        result.bdkod = data::nextGeneratorNumber(transaction, QStringLiteral("GEN_BDKOD"));
         dialog.setValueUnchecked(QStringLiteral("BDKOD"), result.bdkod);
         dialog.post();
         dialog.applyUpdates();

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "ui/tablecolumns.h"
-
-#include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantMap>
 
 #include <functional>
 #include <stdexcept>
-
-namespace db {
-class Transaction;
-}
 
 namespace ui {
 
@@ -103,117 +94,6 @@ public:
 
 private:
     QString m_message;
-};
-
-// The row of one table that a record card shows: load by key into a buffer, append a new row
-// with defaults, edit, post as a parameterised INSERT or UPDATE in the given transaction,
-// cancel. Column types, widths and NOT NULL come from the database's own description.
-//
-// Two ways to write, as the cards need:
-// - Immediate (default): post() writes the row into the transaction at once.
-// - Cached: post() only accepts the edit; applyUpdates() writes it, cancelUpdates() goes back
-//   to the row as it was loaded. Either way committing is the caller's business.
-class TableRecord : public RecordSource
-{
-    Q_OBJECT
-
-public:
-    enum class WriteMode { Immediate, Cached };
-
-    // `keyFields` identify the row (usually one: "KAYNO", "BKOD" ...).
-    TableRecord(db::Transaction &transaction, const QString &table, const QStringList &keyFields,
-                QObject *parent = nullptr);
-    ~TableRecord() override;
-
-    QString table() const { return m_table; }
-    QStringList keyFields() const { return m_keyFields; }
-    void setTransaction(db::Transaction &transaction);
-    db::Transaction &transaction() const { return *m_transaction; }
-
-    void setWriteMode(WriteMode mode) { m_writeMode = mode; }
-    WriteMode writeMode() const { return m_writeMode; }
-
-    // Reads the row with this key (values in keyFields order; one value for a single key).
-    // Returns false and leaves the source empty when there is no such row.
-    bool load(const QVariantList &key);
-    bool load(const QVariant &key) { return load(QVariantList{key}); }
-    // Reads the current row again from the database (after a picker or another screen wrote).
-    bool reload();
-    // Empties the buffer (no record, browsing).
-    void clear();
-
-    // Begins a new row: every field NULL, then `defaults` (field → value).
-    void append(const QVariantMap &defaults = {});
-
-    // Fields that must not be empty on post; `caption` names the field in the message
-    // ("<caption> alanı boş bırakılamaz."), the field name when none is given.
-    void setRequired(const QString &field, const QString &caption = {});
-
-    // A refusal check run by setValue(): return false to refuse (after telling the user why).
-    using Validator = std::function<bool(const QVariant &newValue)>;
-    void setValidator(const QString &field, Validator validator);
-
-    // A field that is not a column: computed from the record whenever it is loaded, appended,
-    // cancelled or one of its columns changes. Editors show it read-only.
-    using Calculator = std::function<QVariant(const TableRecord &record)>;
-    void addCalculatedField(const QString &field, Calculator calculator);
-
-    // Fields the card shows but never writes (besides calculated ones).
-    void setReadOnly(const QString &field, bool readOnly = true);
-
-    // RecordSource
-    QStringList fieldNames() const override;
-    QVariant value(const QString &field) const override;
-    bool isEditing() const override { return m_state != State::Browse; }
-    bool isInserting() const override { return m_state == State::Insert; }
-    bool isEmpty() const override { return !m_hasRecord; }
-    void edit() override;
-    void post() override;
-    void cancel() override;
-    int maxLength(const QString &field) const override;
-    bool isReadOnly(const QString &field) const override;
-
-    // Cached mode: a posted edit waiting to be written.
-    bool hasPendingUpdate() const { return m_pending != Pending::None; }
-    void applyUpdates();
-    void cancelUpdates();
-
-    // The record's value at load time (the key that identifies it in an UPDATE).
-    QVariant loadedValue(const QString &field) const { return m_loaded.value(field); }
-
-protected:
-    bool writeValue(const QString &field, const QVariant &value, bool validate) override;
-
-private:
-    enum class State { Browse, Edit, Insert };
-    enum class Pending { None, Insert, Update };
-    using Column = TableColumn;
-
-    void describeTable();
-    const Column *column(const QString &field) const;
-    void checkRequired() const;
-    void write(bool insert);
-    void recalculate(bool notify);
-    void setState(State state);
-
-    db::Transaction *m_transaction;
-    QString m_table;
-    QStringList m_keyFields;
-    WriteMode m_writeMode = WriteMode::Immediate;
-    QList<Column> m_columns;
-    QHash<QString, int> m_columnIndex;
-    QVariantMap m_values;     // the buffer being shown and edited
-    QVariantMap m_beforeEdit; // restored by cancel()
-    QVariantMap m_loaded;     // as read from (or last written to) the database
-    QList<std::pair<QString, Calculator>> m_calculated;
-    QHash<QString, QString> m_required; // field → caption
-    QHash<QString, Validator> m_validators;
-    QSet<QString> m_readOnly;
-    State m_state = State::Browse;
-    Pending m_pending = Pending::None;
-    bool m_hasRecord = false;
-    bool m_hasRecordBeforeEdit = false;
-    bool m_loadedExists = false; // m_loaded holds a row of the database
 };
 
 } // namespace ui

@@ -4,7 +4,6 @@
 #include "budget/budgetscreens.h"
 #include "budget/frmbutbul.h"
 #include "budget/frmekacik.h"
-#include "budget/rowsmodel.h"
 #include "core/state.h"
 #include "db/query.h"
 #include "report/previewdialog.h"
@@ -13,6 +12,7 @@
 #include "ui/grid.h"
 #include "ui/messagesscript.h"
 #include "ui/modalscript.h"
+#include "ui/rowsmodel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // FRMEKACIK: the explanations of the economic codes with their headings.
 
 #include "budget/frmekacik.h"
-#include "budget/rowsmodel.h"
 #include "screen_support.h"
 #include "ui/grid.h"
+#include "ui/rowsmodel.h"
 
 #include <QLabel>
 #include <QPushButton>

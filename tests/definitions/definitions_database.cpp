@@ -1,6 +1,6 @@
 #include "definitions_database.h"
 
-#include "definitions/outcome.h"
+#include "ui/commandoutcome.h"
 
 #include "db/query.h"
 
@@ -34,7 +34,7 @@ QVariant DefinitionsDatabase::scalar(const QString &sql, const QVariantMap &para
     return db::scalar(main(), sql, params);
 }
 
-void definitions::PrintTo(const Refusal &refusal, std::ostream *out)
+void ui::PrintTo(const ui::Refusal &refusal, std::ostream *out)
 {
     *out << "refused: \"" << refusal.message.toStdString() << "\" at "
          << refusal.field.toStdString();

@@ -21,10 +21,10 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 QT_END_NAMESPACE
-namespace definitions {
+namespace ui {
 struct Refusal;
 void PrintTo(const Refusal &refusal, std::ostream *out);
-} // namespace definitions
+} // namespace ui
 
 // A data module on a copy of the yearly database with the program's schema and reference rows,
 // one per test, with the two transactions the screens use: main (IBTransaction1) and second

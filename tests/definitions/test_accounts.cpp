@@ -3,7 +3,7 @@
 #include "definitions/accountrules.h"
 
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 using namespace definitions;
 using namespace Qt::StringLiterals;
@@ -13,7 +13,7 @@ namespace {
 class Accounts : public DefinitionsDatabase
 {
 protected:
-    QStringList codes(const ListQuery &query)
+    QStringList codes(const ui::ListQuery &query)
     {
         db::Query list(main(), query.sql);
         for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
@@ -108,7 +108,7 @@ TEST_F(Accounts, DeleteIsRefusedWhileTheCodeOrOneBelowItIsUsed)
         db::Savepoint only(main());
         exec(use);
         for (const QString &code : {u"150.01"_s, u"150.01.03"_s}) {
-            const Outcome outcome = accounts::remove(main(), code);
+            const ui::Outcome outcome = accounts::remove(main(), code);
             ASSERT_TRUE(outcome);
             EXPECT_EQ(outcome->message, u"Dikkat! Bu Kayıt Kullanılmıştır Silemezsiniz.."_s);
         }
@@ -133,21 +133,21 @@ TEST_F(Accounts, CardChecksAndCommits)
 {
     ui::TableRecord &card = newRecord();
     card.append({{u"HKOD"_s, u"150.01.06"_s}});
-    Outcome outcome = accounts::save(main(), card, CardMode::Add);
+    ui::Outcome outcome = accounts::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"Dikkat! Açıklama Bilgisini Giriniz.."_s);
     card.setValue(u"HKOD"_s, u""_s);
-    outcome = accounts::save(main(), card, CardMode::Add);
+    outcome = accounts::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"Dikkat! Kod Bilgisini Giriniz.."_s);
     card.setValue(u"HKOD"_s, u"150.01.05"_s);
     card.setValue(u"ACIK"_s, u"Defterler"_s);
-    outcome = accounts::save(main(), card, CardMode::Add);
+    outcome = accounts::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"DİKKAT! Bu Kod Tanımı Mevcuttur.."_s);
     EXPECT_EQ(card.value(u"ACIK"_s).toString(), u"Defterler"_s); // the card stays as typed
     card.setValue(u"HKOD"_s, u"150.01.06"_s);
-    EXPECT_FALSE(accounts::save(main(), card, CardMode::Add));
+    EXPECT_FALSE(accounts::save(main(), card, ui::CardMode::Add));
     EXPECT_EQ(stored(u"150.01.06"_s), 1);
 }
 
@@ -156,19 +156,19 @@ TEST_F(Accounts, CardInChangeModeChecksAChangedCode)
     ui::TableRecord &card = newRecord();
     ASSERT_TRUE(card.load(u"150.01.05"_s));
     card.setValue(u"HKOD"_s, u"150.01.04"_s);
-    Outcome outcome = accounts::save(main(), card, CardMode::Change);
+    ui::Outcome outcome = accounts::save(main(), card, ui::CardMode::Change);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"DİKKAT! Bu Kod Tanımı Mevcuttur.."_s);
 
     exec(u"INSERT INTO TASHAR (KAYNO, HARNO, HESKOD) VALUES (1, 1, '150.01.05')"_s);
     card.setValue(u"HKOD"_s, u"150.01.07"_s);
-    outcome = accounts::save(main(), card, CardMode::Change);
+    outcome = accounts::save(main(), card, ui::CardMode::Change);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"Dikkat! Bu Kayıt Kullanılmıştır Kodunu Değiştiremezsiniz.."_s);
 
     card.setValue(u"HKOD"_s, u"150.01.05"_s);
     card.setValue(u"KDV"_s, 10.0);
-    EXPECT_FALSE(accounts::save(main(), card, CardMode::Change));
+    EXPECT_FALSE(accounts::save(main(), card, ui::CardMode::Change));
     EXPECT_EQ(committed(u"SELECT KDV FROM HPLAN WHERE HKOD='150.01.05'"_s).toDouble(), 10.0);
 }
 
@@ -195,13 +195,14 @@ TEST_F(Accounts, AddDialogChecksThePrefixAndProposesKdv18)
         SCOPED_TRACE(c.code.toStdString());
         dialog.setValue(u"HKOD"_s, c.code);
         dialog.setValue(u"ACIK"_s, c.name);
-        const Outcome outcome = accounts::addDetailCode(main(), dialog, u"150.01"_s, Commit::Now);
+        const ui::Outcome outcome =
+            accounts::addDetailCode(main(), dialog, u"150.01"_s, ui::Commit::Now);
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->message, c.message);
     }
     dialog.setValue(u"HKOD"_s, u"150.01.06"_s);
     dialog.setValue(u"ACIK"_s, u"Zarflar"_s);
-    EXPECT_FALSE(accounts::addDetailCode(main(), dialog, u"150.01"_s, Commit::Now));
+    EXPECT_FALSE(accounts::addDetailCode(main(), dialog, u"150.01"_s, ui::Commit::Now));
     EXPECT_EQ(committed(u"SELECT KDV FROM HPLAN WHERE HKOD='150.01.06'"_s).toDouble(), 18.0);
 }
 

@@ -1,10 +1,12 @@
 #include "definitions_database.h"
 
 #include "definitions/firmrules.h"
-#include "definitions/numbering.h"
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
+#include "ui/listquery.h"
 
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 using namespace definitions;
 using namespace Qt::StringLiterals;
@@ -41,7 +43,7 @@ protected:
               {u"C"_s, district.isEmpty() ? QVariant() : QVariant(district)},
               {u"A"_s, activity ? QVariant(activity) : QVariant()}});
     }
-    QStringList rows(const ListQuery &query, const QString &field = u"FKOD"_s)
+    QStringList rows(const ui::ListQuery &query, const QString &field = u"FKOD"_s)
     {
         db::Query list(main(), query.sql);
         for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
@@ -77,7 +79,7 @@ TEST_F(Firms, ListQueryForEachFilterAndOrder)
         {{.tur = u"G"_s, .ftkod = 1}, {}},
     };
     for (const Case &c : cases) {
-        const ListQuery query = firms::listQuery(c.filter);
+        const ui::ListQuery query = firms::listQuery(c.filter);
         SCOPED_TRACE(query.sql.toStdString());
         EXPECT_EQ(rows(query), c.expected);
     }
@@ -131,7 +133,7 @@ TEST_F(Firms, FirmInUseIsNotDeletedAndAFreeOneIs)
         SCOPED_TRACE(use.toStdString());
         db::Savepoint only(main());
         exec(use);
-        const Outcome outcome = firms::remove(main(), 2);
+        const ui::Outcome outcome = firms::remove(main(), 2);
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->message, u"DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."_s);
     }
@@ -146,20 +148,20 @@ TEST_F(Firms, NewCardStartsWithTheInstitutionsPlaceAndGetsHighestPlusOne)
     EXPECT_EQ(card->value(u"ILKOD"_s).toString(), u"06"_s);
     EXPECT_EQ(card->value(u"ILCEKOD"_s).toString(), u"06007"_s);
 
-    Outcome outcome = firms::save(main(), *card, CardMode::Add, Commit::Now);
+    ui::Outcome outcome = firms::save(main(), *card, ui::CardMode::Add, ui::Commit::Now);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"DİKKAT! Cari Hesap Adı Boş Olamaz.."_s);
     EXPECT_EQ(outcome->field, u"FIRMA"_s);
 
     card->setValue(u"FIRMA"_s, u"Kaya İnşaat"_s);
-    ASSERT_EQ(firms::save(main(), *card, CardMode::Add, Commit::Now), std::nullopt);
+    ASSERT_EQ(firms::save(main(), *card, ui::CardMode::Add, ui::Commit::Now), std::nullopt);
     EXPECT_EQ(card->value(u"FKOD"_s).toLongLong(), 5);
     EXPECT_FALSE(card->hasPendingUpdate());
     EXPECT_EQ(committed(u"SELECT FIRMA FROM FIRMA WHERE FKOD=5"_s).toString(), u"Kaya İnşaat"_s);
 
     ASSERT_TRUE(card->load(2));
     card->setValue(u"TEL1"_s, u"03221112233"_s);
-    ASSERT_FALSE(firms::save(main(), *card, CardMode::Change, Commit::ByCaller));
+    ASSERT_FALSE(firms::save(main(), *card, ui::CardMode::Change, ui::Commit::ByCaller));
     EXPECT_TRUE(committed(u"SELECT TEL1 FROM FIRMA WHERE FKOD=2"_s).isNull());
     EXPECT_EQ(scalar(u"SELECT TEL1 FROM FIRMA WHERE FKOD=2"_s).toString(), u"03221112233"_s);
 }
@@ -169,43 +171,19 @@ TEST_F(Firms, FirstFirmIsNumberOne)
     exec(u"DELETE FROM FIRMA"_s);
     card->append(firms::newCardDefaults(QString(), QString()));
     card->setValue(u"FIRMA"_s, u"İlk Firma"_s);
-    ASSERT_EQ(firms::save(main(), *card, CardMode::Add, Commit::ByCaller), std::nullopt);
+    ASSERT_EQ(firms::save(main(), *card, ui::CardMode::Add, ui::Commit::ByCaller), std::nullopt);
     EXPECT_EQ(card->value(u"FKOD"_s).toLongLong(), 1);
-}
-
-// Another workstation takes the number this one read as highest + 1: the row goes under the
-// next free number instead of failing.
-TEST_F(Firms, NumberTakenMeanwhileByAnotherWorkstationIsTakenAgain)
-{
-    bool first = true;
-    const qint64 number =
-        insertWithHighestNumber(main(), u"FIRMA"_s, u"FKOD"_s, [&](qint64 candidate) {
-            if (first) {
-                first = false;
-                db::Database other;
-                other.attach(testsupport::localParams(path()));
-                db::Transaction theirs(other);
-                db::exec(theirs, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Onların')"_s,
-                         {{u"F"_s, candidate}});
-                theirs.commit();
-            }
-            db::exec(main(), u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Bizim')"_s,
-                     {{u"F"_s, candidate}});
-        });
-    EXPECT_EQ(number, 6);
-    EXPECT_EQ(scalar(u"SELECT FIRMA FROM FIRMA WHERE FKOD=5"_s).toString(), u"Onların"_s);
-    EXPECT_EQ(scalar(u"SELECT FIRMA FROM FIRMA WHERE FKOD=6"_s).toString(), u"Bizim"_s);
 }
 
 TEST_F(Firms, ActivityDialogNumbersHighestPlusOneAndCommits)
 {
-    firms::ActivityResult result = firms::addActivity(main(), u""_s, Commit::Now);
+    firms::ActivityResult result = firms::addActivity(main(), u""_s, ui::Commit::Now);
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->message, u"Dikkat! Faaliyet Giriniz.."_s);
-    result = firms::addActivity(main(), u"İnşaat"_s, Commit::Now);
+    result = firms::addActivity(main(), u"İnşaat"_s, ui::Commit::Now);
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->message, u"Dikkat! Bu Faaliyet Kayıtlıdır.."_s);
-    result = firms::addActivity(main(), u"Gıda"_s, Commit::Now);
+    result = firms::addActivity(main(), u"Gıda"_s, ui::Commit::Now);
     ASSERT_FALSE(result.refusal);
     EXPECT_EQ(result.ftkod, 3);
     EXPECT_EQ(committed(u"SELECT FAAL FROM FAAL WHERE FTKOD=3"_s).toString(), u"Gıda"_s);

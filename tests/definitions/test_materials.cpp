@@ -3,7 +3,7 @@
 #include "definitions/materialrules.h"
 
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 using namespace definitions;
 using namespace Qt::StringLiterals;
@@ -39,7 +39,7 @@ protected:
               {u"O"_s, unit},
               {u"H"_s, account.isEmpty() ? QVariant() : QVariant(account)}});
     }
-    QStringList codes(const ListQuery &query, const QString &field = u"SKOD"_s)
+    QStringList codes(const ui::ListQuery &query, const QString &field = u"SKOD"_s)
     {
         db::Query list(main(), query.sql);
         for (auto it = query.params.cbegin(); it != query.params.cend(); ++it)
@@ -85,7 +85,7 @@ TEST_F(Materials, ListQueryForEachFilterAndOrder)
         {{.gkod = 2, .tur = u"D"_s}, {}},
     };
     for (const Case &c : cases) {
-        const ListQuery query = materials::listQuery(c.filter);
+        const ui::ListQuery query = materials::listQuery(c.filter);
         SCOPED_TRACE(query.sql.toStdString());
         EXPECT_EQ(codes(query), c.expected);
     }
@@ -117,7 +117,7 @@ TEST_F(Materials, MaterialInUseIsNotDeleted)
         SCOPED_TRACE(use.toStdString());
         db::Savepoint only(main());
         exec(use);
-        const Outcome outcome = materials::remove(main(), u"0200"_s);
+        const ui::Outcome outcome = materials::remove(main(), u"0200"_s);
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->message, u"DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz.."_s);
     }
@@ -149,7 +149,8 @@ TEST_F(Materials, CardChecksInOrder)
     for (const Case &c : cases) {
         SCOPED_TRACE(QString(c.name + u' ' + c.account).toStdString());
         newCard(QString(), c.name, c.kind, c.account);
-        const Outcome outcome = materials::save(main(), *card, CardMode::Add, Commit::Now);
+        const ui::Outcome outcome =
+            materials::save(main(), *card, ui::CardMode::Add, ui::Commit::Now);
         if (c.message.isEmpty()) {
             EXPECT_FALSE(outcome) << outcome->message.toStdString();
             continue;
@@ -167,7 +168,7 @@ TEST_F(Materials, FullLengthAccountCodeMustOnlyExist)
     ASSERT_EQ(code.size(), 18);
     exec(u"INSERT INTO HPLAN (HKOD, ACIK, KDV) VALUES (:H, 'Masa', 20)"_s, {{u"H"_s, code}});
     newCard(u"0700"_s, u"Masa"_s, u"D"_s, code);
-    EXPECT_FALSE(materials::save(main(), *card, CardMode::Add, Commit::Now));
+    EXPECT_FALSE(materials::save(main(), *card, ui::CardMode::Add, ui::Commit::Now));
 }
 
 TEST_F(Materials, EmptyCodeTakesTheGeneratorPlusOneAndSkipsTypedCodes)
@@ -177,11 +178,11 @@ TEST_F(Materials, EmptyCodeTakesTheGeneratorPlusOneAndSkipsTypedCodes)
     addMaterial(QString::number(generator + 3), u"Elle Kodlanmış"_s, 0, u"H"_s, u"Adet"_s, u""_s);
 
     newCard(QString(), u"Zımba"_s, u"S"_s, u"150.01.02"_s);
-    ASSERT_FALSE(materials::save(main(), *card, CardMode::Add, Commit::Now));
+    ASSERT_FALSE(materials::save(main(), *card, ui::CardMode::Add, ui::Commit::Now));
     EXPECT_EQ(card->value(u"SKOD"_s).toString(), QString::number(generator + 2));
 
     newCard(QString(), u"Zımba Teli"_s, u"S"_s, u"150.01.02"_s);
-    ASSERT_FALSE(materials::save(main(), *card, CardMode::Add, Commit::Now));
+    ASSERT_FALSE(materials::save(main(), *card, ui::CardMode::Add, ui::Commit::Now));
     EXPECT_EQ(card->value(u"SKOD"_s).toString(), QString::number(generator + 4));
     EXPECT_EQ(stored(QString::number(generator + 4)), 1);
 }
@@ -189,7 +190,7 @@ TEST_F(Materials, EmptyCodeTakesTheGeneratorPlusOneAndSkipsTypedCodes)
 TEST_F(Materials, TypedCodeThatExistsIsRefusedAndTheCardKeepsItsInput)
 {
     newCard(u"0200"_s, u"Fotokopi Kağıdı"_s, u"S"_s, u"150.01.01"_s);
-    const Outcome outcome = materials::save(main(), *card, CardMode::Add, Commit::Now);
+    const ui::Outcome outcome = materials::save(main(), *card, ui::CardMode::Add, ui::Commit::Now);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"DİKKAT! Bu Malzeme Kodu Kayıtlıdır.."_s);
     EXPECT_EQ(outcome->field, u"SKOD"_s);
@@ -202,22 +203,23 @@ TEST_F(Materials, CodeOfAMaterialInUseCannotChange)
     exec(u"INSERT INTO MALZEME (KAYNO, HARNO, SKOD) VALUES (1, 1, '0200')"_s);
     ASSERT_TRUE(card->load(u"0200"_s));
     card->setValue(u"SKOD"_s, u"0201"_s);
-    const Outcome outcome = materials::save(main(), *card, CardMode::Change, Commit::Now);
+    const ui::Outcome outcome =
+        materials::save(main(), *card, ui::CardMode::Change, ui::Commit::Now);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, u"DİKKAT! Bu Malzeme Kullanılmıştır. Kodunu Değiştiremezsiniz.."_s);
     card->setValue(u"SKOD"_s, u"0200"_s);
     card->setValue(u"STOKADI"_s, u"A4 Fotokopi Kağıdı"_s);
-    EXPECT_FALSE(materials::save(main(), *card, CardMode::Change, Commit::Now));
+    EXPECT_FALSE(materials::save(main(), *card, ui::CardMode::Change, ui::Commit::Now));
 }
 
 TEST_F(Materials, CardCommitsOnlyWhenItsCallerDoesNot)
 {
     newCard(u"0800"_s, u"Silgi"_s, u"S"_s, u"150.01.02"_s);
-    ASSERT_FALSE(materials::save(main(), *card, CardMode::Add, Commit::ByCaller));
+    ASSERT_FALSE(materials::save(main(), *card, ui::CardMode::Add, ui::Commit::ByCaller));
     EXPECT_EQ(stored(u"0800"_s), 0);
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM STOK WHERE SKOD='0800'"_s).toInt(), 1);
     newCard(u"0801"_s, u"Cetvel"_s, u"S"_s, u"150.01.02"_s);
-    ASSERT_FALSE(materials::save(main(), *card, CardMode::Add, Commit::Now));
+    ASSERT_FALSE(materials::save(main(), *card, ui::CardMode::Add, ui::Commit::Now));
     EXPECT_EQ(stored(u"0801"_s), 1);
 }
 
@@ -245,14 +247,14 @@ TEST_F(Materials, AccountCheckStopsAtTheFirstMaterialWithoutADetailCode)
 
 TEST_F(Materials, GroupDialogNumbersHighestPlusOneAndCommits)
 {
-    materials::GroupResult result = materials::addGroup(main(), u" "_s, Commit::Now);
+    materials::GroupResult result = materials::addGroup(main(), u" "_s, ui::Commit::Now);
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->message, u"Dikkat! Grup Tanımı Giriniz.."_s);
-    result = materials::addGroup(main(), u"Temizlik"_s, Commit::Now);
+    result = materials::addGroup(main(), u"Temizlik"_s, ui::Commit::Now);
     ASSERT_TRUE(result.refusal);
     EXPECT_EQ(result.refusal->message, u"Dikkat! Bu Grup Kayıtlıdır.."_s);
 
-    result = materials::addGroup(main(), u"Elektrik"_s, Commit::Now);
+    result = materials::addGroup(main(), u"Elektrik"_s, ui::Commit::Now);
     ASSERT_FALSE(result.refusal);
     EXPECT_EQ(result.gkod, 3);
     EXPECT_EQ(committed(u"SELECT GRUP FROM GRUP WHERE GKOD=3"_s).toString(), u"Elektrik"_s);
@@ -262,7 +264,7 @@ TEST_F(Materials, FirstGroupIsNumberOne)
 {
     exec(u"UPDATE STOK SET GKOD=NULL"_s);
     exec(u"DELETE FROM GRUP"_s);
-    EXPECT_EQ(materials::addGroup(main(), u"Kırtasiye"_s, Commit::ByCaller).gkod, 1);
+    EXPECT_EQ(materials::addGroup(main(), u"Kırtasiye"_s, ui::Commit::ByCaller).gkod, 1);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "ui/messagesscript.h"
 #include "ui/modalscript.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -183,7 +183,7 @@ TEST_F(AccountScreens, PickerAddsADetailCodeAndSelectsIt)
     modal().expect<FrmKodEkle>(u"FRMKODEKLE"_s, [this](FrmKodEkle &dialog) {
         EXPECT_EQ(dialog.STKOD, u"150.01"_s);
         EXPECT_EQ(dialog.STAD, u"Kırtasiye Malzemeleri"_s);
-        EXPECT_EQ(dialog.commit, Commit::ByCaller);
+        EXPECT_EQ(dialog.commit, ui::Commit::ByCaller);
         open(&dialog);
         retype(dialog.editor(u"HKOD"_s), u"150.01.06"_s);
         type(dialog.editor(u"ACIK"_s), u"Zarflar"_s);
@@ -201,7 +201,7 @@ TEST_F(AccountScreens, AddDialogProposesKdv18AndChecksThePrefix)
     FrmKodEkle &dialog = screens().FRMKODEKLE();
     dialog.STKOD = u"150.01"_s;
     dialog.STAD = u"Kırtasiye Malzemeleri"_s;
-    dialog.commit = Commit::Now;
+    dialog.commit = ui::Commit::Now;
     open(&dialog);
     EXPECT_EQ(dialog.record().value(u"HKOD"_s).toString(), u"150.01"_s);
     EXPECT_EQ(dialog.record().value(u"KDV"_s).toDouble(), 18.0);

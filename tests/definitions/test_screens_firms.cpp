@@ -12,7 +12,7 @@
 #include "ui/messagesscript.h"
 #include "ui/modalscript.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -95,7 +95,7 @@ TEST_F(FirmScreens, NewFirmStartsInTheInstitutionsPlaceAndIsSelectedAfterSaving)
     FrmCarLst &list = screens().FRMCARLST();
     open(&list);
     modal().expect<FrmCarBil>(u"FRMCARBIL"_s, [this](FrmCarBil &card) {
-        EXPECT_EQ(card.commit, Commit::Now);
+        EXPECT_EQ(card.commit, ui::Commit::Now);
         open(&card);
         EXPECT_EQ(card.record().value(u"TUR"_s).toString(), u"G"_s);
         auto *district = qobject_cast<ui::LookupCombo *>(card.editor(u"ILCEKOD"_s));

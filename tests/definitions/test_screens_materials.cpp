@@ -11,7 +11,7 @@
 #include "ui/messagesscript.h"
 #include "ui/modalscript.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -95,7 +95,7 @@ TEST_F(MaterialScreens, ListSearchesDeletesAndChanges)
     FrmMlzLst &list = screens().FRMMLZLST();
     open(&list);
     modal().expect<FrmMlzAra>(u"FRMMLZARA"_s, [](FrmMlzAra &picker) {
-        EXPECT_EQ(picker.commit, Commit::Now);
+        EXPECT_EQ(picker.commit, ui::Commit::Now);
         picker.SKOD = u"0300"_s;
         picker.Tag = 1;
         return int(QDialog::Accepted);
@@ -111,7 +111,7 @@ TEST_F(MaterialScreens, ListSearchesDeletesAndChanges)
     modal().expect<FrmMlzBil>(u"FRMMLZBIL"_s, [](FrmMlzBil &card) {
         EXPECT_EQ(card.Tag, 1);
         EXPECT_EQ(card.SKOD, u"0300"_s);
-        EXPECT_EQ(card.commit, Commit::Now);
+        EXPECT_EQ(card.commit, ui::Commit::Now);
         card.Tag = 0;
         return int(QDialog::Rejected);
     });
@@ -131,7 +131,7 @@ TEST_F(MaterialScreens, CardKeepsWhatWasTypedAcrossThePickerAndTakesItsCode)
 
     modal().expect<FrmHesBul>(u"FRMHESBUL"_s, [](FrmHesBul &picker) {
         EXPECT_EQ(picker.Tag, 1);
-        EXPECT_EQ(picker.commit, Commit::Now);
+        EXPECT_EQ(picker.commit, ui::Commit::Now);
         picker.HKOD = u"150.01.02"_s;
         picker.Tag = 1;
         return int(QDialog::Accepted);
@@ -175,10 +175,10 @@ TEST_F(MaterialScreens, GroupAddedFromTheCardIsChosenAndCommitted)
 {
     FrmMlzBil &card = screens().FRMMLZBIL();
     card.Tag = 0;
-    card.commit = Commit::ByCaller; // opened by a screen that commits itself
+    card.commit = ui::Commit::ByCaller; // opened by a screen that commits itself
     open(&card);
     modal().expect<FrmGrpEkle>(u"FRMGRPEKLE"_s, [](FrmGrpEkle &dialog) {
-        EXPECT_EQ(dialog.commit, Commit::ByCaller);
+        EXPECT_EQ(dialog.commit, ui::Commit::ByCaller);
         dialog.nameBox()->setText(u"Elektrik"_s);
         dialog.save();
         return dialog.result();
@@ -227,7 +227,7 @@ TEST_F(MaterialScreens, SearchDialogStartsAfreshAndReportsNoChoiceOnEsc)
     EXPECT_EQ(codes(picker.model()), QStringList{u"0123"_s});
     modal().expect<FrmMlzBil>(u"FRMMLZBIL"_s, [](FrmMlzBil &card) {
         EXPECT_EQ(card.Tag, 0);
-        EXPECT_EQ(card.commit, Commit::ByCaller);
+        EXPECT_EQ(card.commit, ui::Commit::ByCaller);
         return int(QDialog::Rejected);
     });
     key(&picker, Qt::Key_F2);

@@ -9,7 +9,7 @@
 #include "ui/messagesscript.h"
 #include "ui/modalscript.h"
 #include "ui/querymodel.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QLineEdit>
 

@@ -30,7 +30,7 @@ protected:
         else
             EXPECT_NO_THROW(query.execute());
     }
-    void run(const ListQuery &query) { run(query.sql, query.params); }
+    void run(const ui::ListQuery &query) { run(query.sql, query.params); }
 };
 
 TEST_F(Statements, GeneralDefinitions)

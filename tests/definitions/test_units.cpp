@@ -3,7 +3,7 @@
 #include "definitions/unitrules.h"
 
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 using namespace definitions;
 using namespace Qt::StringLiterals;
@@ -77,7 +77,7 @@ TEST_F(Units, UnitInUseAnywhereIsNotDeleted)
         SCOPED_TRACE(use.toStdString());
         db::Savepoint only(main());
         exec(use);
-        const Outcome outcome = units::remove(main(), QStringLiteral("02"));
+        const ui::Outcome outcome = units::remove(main(), QStringLiteral("02"));
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->message,
                   QStringLiteral("DİKKAT! Bu Birim Kullanılmıştır. Silemezsiniz.."));
@@ -90,19 +90,19 @@ TEST_F(Units, CardRefusesEmptyCodeAndName)
     ui::TableRecord card(main(), QStringLiteral("BIRIM"), {QStringLiteral("BKOD")});
     card.setWriteMode(ui::TableRecord::WriteMode::Cached);
     card.append();
-    Outcome outcome = units::save(main(), card, CardMode::Add);
+    ui::Outcome outcome = units::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, QStringLiteral("DİKKAT! Birin Kodunu Girmelisiniz."));
     EXPECT_EQ(outcome->field, QStringLiteral("BKOD"));
 
     card.setValue(QStringLiteral("BKOD"), QStringLiteral("05"));
-    outcome = units::save(main(), card, CardMode::Add);
+    outcome = units::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, QStringLiteral("DİKKAT! Birin Adını Girmelisiniz."));
     EXPECT_EQ(outcome->field, QStringLiteral("BIRIM"));
 
     card.setValue(QStringLiteral("BIRIM"), QStringLiteral("Kültür İşleri"));
-    EXPECT_FALSE(units::save(main(), card, CardMode::Add));
+    EXPECT_FALSE(units::save(main(), card, ui::CardMode::Add));
     EXPECT_EQ(units(QStringLiteral("05")), 1); // committed
 }
 
@@ -113,7 +113,7 @@ TEST_F(Units, CardRefusesACodeAnotherUnitHasAndKeepsTheInput)
     card.append();
     card.setValue(QStringLiteral("BKOD"), QStringLiteral("01"));
     card.setValue(QStringLiteral("BIRIM"), QStringLiteral("İkinci"));
-    const Outcome outcome = units::save(main(), card, CardMode::Add);
+    const ui::Outcome outcome = units::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message, QStringLiteral("DİKKAT! Bu Birim Kodu Kayıtlıdır.."));
     EXPECT_EQ(card.value(QStringLiteral("BIRIM")).toString(), QStringLiteral("İkinci"));
@@ -128,21 +128,21 @@ TEST_F(Units, ChangingTheCodeOfAUnitInUseIsRefused)
 
     ASSERT_TRUE(card.load(QStringLiteral("02")));
     card.setValue(QStringLiteral("BKOD"), QStringLiteral("07"));
-    EXPECT_FALSE(units::save(main(), card, CardMode::Change)); // unused: the code may change
+    EXPECT_FALSE(units::save(main(), card, ui::CardMode::Change)); // unused: the code may change
     EXPECT_EQ(units(QStringLiteral("07")), 1);
     EXPECT_EQ(units(QStringLiteral("02")), 0);
 
     exec(QStringLiteral("INSERT INTO ONAY (KAYNO, TARIH, BKOD) VALUES (1, CURRENT_DATE, '07')"));
     ASSERT_TRUE(card.load(QStringLiteral("07")));
     card.setValue(QStringLiteral("BKOD"), QStringLiteral("08"));
-    const Outcome outcome = units::save(main(), card, CardMode::Change);
+    const ui::Outcome outcome = units::save(main(), card, ui::CardMode::Change);
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->message,
               QStringLiteral("DİKKAT! Bu Birim Kullanılmıştır. Kodunu Değiştiremezsiniz.."));
 
     card.setValue(QStringLiteral("BKOD"), QStringLiteral("07"));
     card.setValue(QStringLiteral("HADSOY"), QStringLiteral("Ayşe Yılmaz"));
-    EXPECT_FALSE(units::save(main(), card, CardMode::Change)); // other fields still change
+    EXPECT_FALSE(units::save(main(), card, ui::CardMode::Change)); // other fields still change
 }
 
 TEST_F(Units, ADatabaseRefusalKeepsTheCardOpenWithItsInput)
@@ -164,14 +164,14 @@ TEST_F(Units, ADatabaseRefusalKeepsTheCardOpenWithItsInput)
     card.append();
     card.setValue(QStringLiteral("BKOD"), QStringLiteral("09"));
     card.setValue(QStringLiteral("BIRIM"), QStringLiteral("RED"));
-    const Outcome outcome = units::save(main(), card, CardMode::Add);
+    const ui::Outcome outcome = units::save(main(), card, ui::CardMode::Add);
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->message.contains(QStringLiteral("Bu birim adı kullanılamaz")));
     EXPECT_EQ(card.value(QStringLiteral("BKOD")).toString(), QStringLiteral("09"));
     EXPECT_EQ(units(QStringLiteral("09")), 0);
 
     card.setValue(QStringLiteral("BIRIM"), QStringLiteral("Park Bahçeler"));
-    EXPECT_FALSE(units::save(main(), card, CardMode::Add)); // the corrected card saves
+    EXPECT_FALSE(units::save(main(), card, ui::CardMode::Add)); // the corrected card saves
     EXPECT_EQ(units(QStringLiteral("09")), 1);
 }
 

@@ -12,7 +12,7 @@
 #include "ui/lookupcombo.h"
 #include "ui/messages.h"
 #include "ui/messagesscript.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 #include "ui/screen.h"
 
 #include <QPushButton>

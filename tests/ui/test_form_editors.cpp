@@ -13,7 +13,7 @@
 #include "ui/messagesscript.h"
 #include "ui/numberedit.h"
 #include "ui/picturebox.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -4,7 +4,7 @@
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
+#include "ui/tablerecord.h"
 #include "ui/tablecolumns.h"
 
 #include <QSignalSpy>

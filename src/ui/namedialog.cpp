@@ -1,17 +1,17 @@
-#include "definitions/namedialog.h"
+#include "ui/namedialog.h"
 
-#include "definitions/screenparts.h"
+#include "ui/commandbutton.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace definitions {
+namespace ui {
 
 NameDialog::NameDialog(db::Transaction &transaction, const QString &objectName,
                        const QString &caption, const QString &field, const QString &label,
                        QWidget *parent)
-    : ui::Screen(parent), m_transaction(transaction), m_name(new QLineEdit(this))
+    : Screen(parent), m_transaction(transaction), m_name(new QLineEdit(this))
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -55,4 +55,4 @@ void NameDialog::cancel()
     closeWith(Rejected);
 }
 
-} // namespace definitions
+} // namespace ui

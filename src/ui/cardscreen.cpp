@@ -1,29 +1,29 @@
-#include "definitions/cardscreen.h"
+#include "ui/cardscreen.h"
 
-#include "definitions/screenparts.h"
+#include "ui/commandbutton.h"
+#include "ui/messages.h"
+#include "ui/tablerecord.h"
 
 #include "db/dberror.h"
-#include "ui/messages.h"
-#include "ui/recordsource.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
 
-namespace definitions {
+namespace ui {
 
 CardScreen::CardScreen(db::Transaction &transaction, const QString &table, const QString &keyField,
                        const QString &objectName, const QString &caption, QWidget *parent)
-    : ui::Screen(parent), m_transaction(transaction),
-      m_record(std::make_unique<ui::TableRecord>(transaction, table, QStringList{keyField})),
+    : Screen(parent), m_transaction(transaction),
+      m_record(std::make_unique<TableRecord>(transaction, table, QStringList{keyField})),
       m_builder(m_record.get(), &transaction), m_content(new QVBoxLayout),
       m_buttons(new QHBoxLayout)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setChrome(Chrome::NoCloseBox);
-    m_record->setWriteMode(ui::TableRecord::WriteMode::Cached);
+    m_record->setWriteMode(TableRecord::WriteMode::Cached);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_content, 1);
     layout->addLayout(m_buttons);
@@ -39,7 +39,7 @@ QWidget *CardScreen::editor(const QString &field) const
     return m_builder.editor(field);
 }
 
-QWidget *CardScreen::addPage(const QString &title, const QList<ui::FieldSpec> &fields)
+QWidget *CardScreen::addPage(const QString &title, const QList<FieldSpec> &fields)
 {
     auto *page = new QWidget(this);
     m_builder.build(page, fields);
@@ -60,7 +60,7 @@ void CardScreen::addPageWidget(const QString &title, QWidget *page)
     m_pages->addTab(page, title);
 }
 
-void CardScreen::buildInto(QWidget *widget, const QList<ui::FieldSpec> &fields)
+void CardScreen::buildInto(QWidget *widget, const QList<FieldSpec> &fields)
 {
     m_builder.build(widget, fields);
 }
@@ -69,7 +69,7 @@ void CardScreen::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
         m_opening = true;
-    ui::Screen::showEvent(event);
+    Screen::showEvent(event);
 }
 
 void CardScreen::onActivate()
@@ -77,14 +77,14 @@ void CardScreen::onActivate()
     if (!m_opening)
         return;
     m_opening = false;
-    ui::showFirstPages(this);
+    showFirstPages(this);
     m_mode = modeFromTag(Tag);
     try {
         if (m_mode == CardMode::Add) {
             m_record->cancelUpdates();
             m_record->append(newRecordDefaults());
         } else if (!m_record->load(keyValue())) {
-            ui::messages().warning(missingRecordMessage());
+            messages().warning(missingRecordMessage());
             Tag = 0;
             closeLater(Rejected);
             return;
@@ -93,7 +93,7 @@ void CardScreen::onActivate()
         }
         recordReady();
     } catch (const db::DbError &error) {
-        ui::messages().error(error.userMessage());
+        messages().error(error.userMessage());
         Tag = 0;
         closeLater(Rejected);
         return;
@@ -110,7 +110,7 @@ void CardScreen::save()
         refusal = saveRecord(m_mode);
     } catch (const db::DbError &error) {
         refusal = refuse(error.userMessage());
-    } catch (const ui::RecordError &error) {
+    } catch (const RecordError &error) {
         refusal = refuse(error.message());
     }
     if (refusal) {
@@ -128,4 +128,4 @@ void CardScreen::cancel()
     closeWith(Rejected);
 }
 
-} // namespace definitions
+} // namespace ui

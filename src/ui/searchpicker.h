@@ -1,9 +1,8 @@
 #pragma once
 
-#include "definitions/listquery.h"
-#include "definitions/outcome.h"
-
+#include "ui/commandoutcome.h"
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
 #include "ui/picker.h"
 
 class QLineEdit;
@@ -11,16 +10,15 @@ class QLineEdit;
 namespace db {
 class Transaction;
 }
+
 namespace ui {
+
 class Grid;
 class QueryModel;
 class RadioGroup;
-} // namespace ui
 
-namespace definitions {
-
-// The search dialogs of materials and firms: a search text (Edit1) looked up in the column
-// chosen in RG1, a read-only grid (DBGrid1) read again at every change of the text, "F2-Kart
+// The shape of a search picker (materials, firms ...): a search text (Edit1) looked up in the
+// column chosen in RG1, a read-only grid (DBGrid1) read again at every change of the text, "F2-Kart
 // Ekle" (a new card, then the list again), "F5-Seç" (also a double click, Enter in the text
 // or in the grid) and "ESC-Çıkış" (also Esc). Every opening starts afresh: empty text, the
 // first column, every row.
@@ -28,7 +26,7 @@ namespace definitions {
 // `commit` tells the cards opened from here whether to commit: a caller that holds
 // uncommitted work of its own (a procurement file being written) leaves it at ByCaller and
 // commits the new card with its own save; the definition lists set Now.
-class SearchPicker : public ui::Picker
+class SearchPicker : public Picker
 {
     Q_OBJECT
 
@@ -36,13 +34,13 @@ public:
     Commit commit = Commit::ByCaller;
 
     QLineEdit *searchText() const { return m_text; }
-    ui::RadioGroup *searchColumn() const { return m_column; }
-    ui::Grid *grid() const { return m_grid; }
-    ui::QueryModel &model() const { return *m_model; }
+    RadioGroup *searchColumn() const { return m_column; }
+    Grid *grid() const { return m_grid; }
+    QueryModel &model() const { return *m_model; }
 
 protected:
     SearchPicker(db::Transaction &transaction, const QString &objectName, const QString &caption,
-                 const QStringList &columnChoices, const QList<ui::GridColumn> &columns,
+                 const QStringList &columnChoices, const QList<GridColumn> &columns,
                  QWidget *parent);
 
     db::Transaction &transaction() const { return m_transaction; }
@@ -57,10 +55,10 @@ protected:
 private:
     db::Transaction &m_transaction;
     QLineEdit *m_text;
-    ui::RadioGroup *m_column;
-    ui::Grid *m_grid;
-    ui::QueryModel *m_model;
+    RadioGroup *m_column;
+    Grid *m_grid;
+    QueryModel *m_model;
     bool m_resetting = false;
 };
 
-} // namespace definitions
+} // namespace ui

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 
-#include <functional>
 #include <optional>
 
-namespace db {
-class Transaction;
-}
+class QWidget;
 
-namespace definitions {
+namespace ui {
 
 // A command the rules refused or that the database refused: the Turkish message to show and
 // the field to put the cursor on (empty when none).
@@ -33,13 +29,8 @@ inline Outcome refuse(const QString &message, const QString &field = {})
 // commit to that screen, whose save commits both.
 enum class Commit { Now, ByCaller };
 
-// Record cards: add a new row or change an existing one.
-enum class CardMode { Add, Change };
+// Shows a refusal (its message, when it has one) and puts the cursor on its field, looked up
+// by object name among the screen's children.
+void showRefusal(const Refusal &refusal, QWidget *screen);
 
-// Runs `write` all or nothing: inside a savepoint, then commit-retaining when `commit` says so.
-// A database error (or a record rule) undoes the write, leaves earlier work of the transaction
-// in place, and comes back as a refusal with the error's Turkish text; nothing is committed.
-Outcome writeAllOrNothing(db::Transaction &transaction, Commit commit,
-                          const std::function<void()> &write);
-
-} // namespace definitions
+} // namespace ui

@@ -1,7 +1,6 @@
-#include "definitions/searchpicker.h"
+#include "ui/searchpicker.h"
 
-#include "definitions/screenparts.h"
-
+#include "ui/commandbutton.h"
 #include "ui/formradio.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
@@ -12,14 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace definitions {
+namespace ui {
 
 SearchPicker::SearchPicker(db::Transaction &transaction, const QString &objectName,
                            const QString &caption, const QStringList &columnChoices,
-                           const QList<ui::GridColumn> &columns, QWidget *parent)
-    : ui::Picker(parent), m_transaction(transaction), m_text(new QLineEdit(this)),
-      m_column(new ui::RadioGroup(this)), m_grid(new ui::Grid(this)),
-      m_model(new ui::QueryModel(this))
+                           const QList<GridColumn> &columns, QWidget *parent)
+    : Picker(parent), m_transaction(transaction), m_text(new QLineEdit(this)),
+      m_column(new RadioGroup(this)), m_grid(new Grid(this)), m_model(new QueryModel(this))
 {
     setObjectName(objectName);
     setWindowTitle(caption);
@@ -55,7 +53,7 @@ SearchPicker::SearchPicker(db::Transaction &transaction, const QString &objectNa
         if (!m_resetting)
             refresh();
     });
-    connect(m_column, &ui::RadioGroup::changed, this, [this] {
+    connect(m_column, &RadioGroup::changed, this, [this] {
         // Another column: every row in the new order, and an empty text.
         m_resetting = true;
         m_text->clear();
@@ -80,4 +78,4 @@ void SearchPicker::refresh()
     openList(*m_model, searchQuery(std::max(m_column->index(), 0), m_text->text()));
 }
 
-} // namespace definitions
+} // namespace ui

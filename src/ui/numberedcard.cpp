@@ -1,14 +1,13 @@
-#include "definitions/numberedinsert.h"
+#include "ui/numberedcard.h"
 
-#include "definitions/numbering.h"
+#include "ui/tablerecord.h"
 
+#include "data/numbering.h"
 #include "db/query.h"
-#include "ui/recordsource.h"
 
-namespace definitions {
+namespace ui {
 
-qint64 insertNumberedCard(db::Transaction &transaction, ui::TableRecord &card,
-                          const QString &keyField)
+qint64 insertNumberedCard(db::Transaction &transaction, TableRecord &card, const QString &keyField)
 {
     // The row is read straight from the card's buffer: posting it first would refuse the
     // number that is not there yet.
@@ -30,7 +29,7 @@ qint64 insertNumberedCard(db::Transaction &transaction, ui::TableRecord &card,
                             .arg(card.table(), columns.join(QStringLiteral(", ")),
                                  columns.join(QStringLiteral(", :")));
     const qint64 number =
-        insertWithHighestNumber(transaction, card.table(), key, [&](qint64 candidate) {
+        data::insertWithHighestNumber(transaction, card.table(), key, [&](qint64 candidate) {
             db::Query insert(transaction, sql);
             insert.bind(key, candidate);
             for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -42,4 +41,4 @@ qint64 insertNumberedCard(db::Transaction &transaction, ui::TableRecord &card,
     return number;
 }
 
-} // namespace definitions
+} // namespace ui

@@ -1,21 +1,21 @@
-#include "definitions/listscreen.h"
+#include "ui/listscreen.h"
 
-#include "definitions/screenparts.h"
-
+#include "ui/commandbutton.h"
 #include "ui/grid.h"
 #include "ui/messages.h"
 #include "ui/querymodel.h"
+#include "ui/screenheading.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
-namespace definitions {
+namespace ui {
 
 ListScreen::ListScreen(db::Transaction &transaction, const QString &objectName,
                        const QString &caption, const QString &headingText, QWidget *parent)
-    : ui::Screen(parent), m_transaction(transaction), m_grid(new ui::Grid(this)),
-      m_model(new ui::QueryModel(this)), m_filterBar(new QWidget(this)),
+    : Screen(parent), m_transaction(transaction), m_grid(new Grid(this)),
+      m_model(new QueryModel(this)), m_filterBar(new QWidget(this)),
       m_filterLayout(new QHBoxLayout(m_filterBar)), m_buttons(new QHBoxLayout)
 {
     setObjectName(objectName);
@@ -24,8 +24,8 @@ ListScreen::ListScreen(db::Transaction &transaction, const QString &objectName,
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setGridModel(m_model);
     m_filterLayout->setContentsMargins(0, 0, 0, 0);
-    connect(m_model, &ui::QueryModel::fetchFailed, this,
-            [](const QString &message) { ui::messages().error(message); });
+    connect(m_model, &QueryModel::fetchFailed, this,
+            [](const QString &message) { messages().error(message); });
 
     auto *layout = new QVBoxLayout(this);
     if (!headingText.isEmpty())
@@ -43,7 +43,7 @@ QVariant ListScreen::current(const QString &field) const
     return m_model->value(field);
 }
 
-void ListScreen::setColumns(const QList<ui::GridColumn> &columns)
+void ListScreen::setColumns(const QList<GridColumn> &columns)
 {
     m_model->setColumns(columns);
 }
@@ -71,4 +71,4 @@ void ListScreen::refreshKeeping(const QString &field)
     refreshAndSelect(field, current(field));
 }
 
-} // namespace definitions
+} // namespace ui

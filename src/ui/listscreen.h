@@ -1,8 +1,7 @@
 #pragma once
 
-#include "definitions/listquery.h"
-
 #include "ui/gridcolumn.h"
+#include "ui/listquery.h"
 #include "ui/screen.h"
 
 #include <QKeySequence>
@@ -15,24 +14,23 @@ class QPushButton;
 namespace db {
 class Transaction;
 }
+
 namespace ui {
+
 class Grid;
 class QueryModel;
-} // namespace ui
 
-namespace definitions {
-
-// What the definition lists have in common: a heading, a filter bar, a read-only grid
-// (DBGrid1) over the list query with whole rows selected, and a row of command buttons whose
+// The shape of a list screen (units, materials, firms ...): a heading, a filter bar, a read-only
+// grid (DBGrid1) over the list query with whole rows selected, and a row of command buttons whose
 // function keys act window-wide. A list screen describes itself by its columns and its query;
-// its commands open cards and pickers through ui::Modal.
-class ListScreen : public ui::Screen
+// its commands open cards and pickers through Modal.
+class ListScreen : public Screen
 {
     Q_OBJECT
 
 public:
-    ui::Grid *grid() const { return m_grid; }
-    ui::QueryModel &model() const { return *m_model; }
+    Grid *grid() const { return m_grid; }
+    QueryModel &model() const { return *m_model; }
 
     // The current row's value of a field; invalid when the list is empty.
     QVariant current(const QString &field) const;
@@ -42,7 +40,7 @@ protected:
                const QString &headingText, QWidget *parent);
 
     db::Transaction &transaction() const { return m_transaction; }
-    void setColumns(const QList<ui::GridColumn> &columns);
+    void setColumns(const QList<GridColumn> &columns);
     QWidget *filterBar() const { return m_filterBar; }
     QHBoxLayout *filterLayout() const { return m_filterLayout; }
     QPushButton *addCommand(const QString &caption, const QKeySequence &key,
@@ -59,11 +57,11 @@ protected:
 
 private:
     db::Transaction &m_transaction;
-    ui::Grid *m_grid;
-    ui::QueryModel *m_model;
+    Grid *m_grid;
+    QueryModel *m_model;
     QWidget *m_filterBar;
     QHBoxLayout *m_filterLayout;
     QHBoxLayout *m_buttons;
 };
 
-} // namespace definitions
+} // namespace ui

@@ -1,9 +1,9 @@
-#include "budget/rowsmodel.h"
+#include "ui/rowsmodel.h"
 
-namespace budget {
+namespace ui {
 
 RowsModel::RowsModel(const QStringList &fields, QObject *parent)
-    : ui::GridModel(parent), m_fields(fields)
+    : GridModel(parent), m_fields(fields)
 {
     setStoredFields(fields);
 }
@@ -30,4 +30,4 @@ QVariant RowsModel::storedValue(int row, int fieldIndex) const
     return m_accessor(row, m_fields.at(fieldIndex));
 }
 
-} // namespace budget
+} // namespace ui

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
-namespace definitions {
+namespace ui {
+
+class QueryModel;
 
 // A list's statement with its parameter values, as a grid model runs it. Values are always
 // parameters: search texts with quotes, "%" or "_" reach the database as typed.
@@ -44,4 +46,8 @@ inline QString containing(const QString &text)
     return QLatin1Char('%') + text + QLatin1Char('%');
 }
 
-} // namespace definitions
+// Runs a list's statement in its grid model. A failing query shows the database's message and
+// leaves the list empty.
+void openList(QueryModel &model, const ListQuery &query);
+
+} // namespace ui

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "definitions/outcome.h"
-
+#include "ui/cardmode.h"
+#include "ui/commandoutcome.h"
 #include "ui/formbuilder.h"
 #include "ui/screen.h"
 
@@ -14,24 +14,23 @@ class QTabWidget;
 namespace db {
 class Transaction;
 }
+
 namespace ui {
+
 class TableRecord;
-}
 
-namespace definitions {
-
-// What the record cards have in common. The caller sets the mode in Tag (0 adds, 1 changes the
+// The shape of a record card. The caller sets the mode in Tag (0 adds, 1 changes the
 // record whose key it put into the card's key field) and reads Tag back (1 saved, 0 cancelled).
 // The card edits one row of its table in a cached record: "F5-Kayıt" runs the card's checks
 // and save rule; a refusal shows its message, puts the cursor on its field and keeps the card
 // open with everything typed; "F6-Vazgeç" drops the edit. The fields are described as data
-// (ui::FieldSpec) and built into pages.
-class CardScreen : public ui::Screen
+// (FieldSpec) and built into pages.
+class CardScreen : public Screen
 {
     Q_OBJECT
 
 public:
-    ui::TableRecord &record() const { return *m_record; }
+    TableRecord &record() const { return *m_record; }
     // Editors by field name.
     QWidget *editor(const QString &field) const;
 
@@ -46,11 +45,11 @@ protected:
 
     db::Transaction &transaction() const { return m_transaction; }
     // Builds fields into a page of their own (a tab when the card has several pages).
-    QWidget *addPage(const QString &title, const QList<ui::FieldSpec> &fields);
+    QWidget *addPage(const QString &title, const QList<FieldSpec> &fields);
     // Builds fields into a widget the card lays out itself.
-    void buildInto(QWidget *widget, const QList<ui::FieldSpec> &fields);
+    void buildInto(QWidget *widget, const QList<FieldSpec> &fields);
     QBoxLayout *contentLayout() const { return m_content; }
-    ui::FormBuilder &builder() { return m_builder; }
+    FormBuilder &builder() { return m_builder; }
     // Adds a ready-made widget as a page (a tab when the card has several pages).
     void addPageWidget(const QString &title, QWidget *page);
     void setFirstField(const QString &field) { m_firstField = field; }
@@ -79,8 +78,8 @@ protected:
 
 private:
     db::Transaction &m_transaction;
-    std::unique_ptr<ui::TableRecord> m_record;
-    ui::FormBuilder m_builder;
+    std::unique_ptr<TableRecord> m_record;
+    FormBuilder m_builder;
     QBoxLayout *m_content;
     QTabWidget *m_pages = nullptr;
     QBoxLayout *m_buttons;
@@ -89,4 +88,4 @@ private:
     bool m_opening = false;
 };
 
-} // namespace definitions
+} // namespace ui

@@ -8,7 +8,7 @@ namespace db {
 class Transaction;
 }
 
-namespace definitions {
+namespace data {
 
 // Groups, fields of activity and firms are numbered with the highest existing number + 1
 // ("SELECT MAX(GKOD) YENINO FROM GRUP"); 1 for an empty table.
@@ -28,4 +28,4 @@ qint64 insertWithHighestNumber(db::Transaction &transaction, const QString &tabl
                                const QString &column,
                                const std::function<void(qint64 number)> &insert);
 
-} // namespace definitions
+} // namespace data

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-namespace budget {
+namespace ui {
 
 // A read-only grid model over rows that a rule has already read (the budget lines, the code
 // explanations): the screen hands it the field names, the row count and how to read a field of
 // a row.
-class RowsModel final : public ui::GridModel
+class RowsModel final : public GridModel
 {
     Q_OBJECT
 
@@ -35,4 +35,4 @@ private:
     Accessor m_accessor;
 };
 
-} // namespace budget
+} // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "definitions/outcome.h"
-
+#include "ui/commandoutcome.h"
 #include "ui/screen.h"
 
 class QLineEdit;
@@ -10,12 +9,12 @@ namespace db {
 class Transaction;
 }
 
-namespace definitions {
+namespace ui {
 
 // The small dialogs that add one named entry (a material group, a field of activity): one box
 // named after its column, "F5-Kayıt" and "F6-Vazgeç". Tag comes back 1 when an entry was
 // added; the subclass hands back the new number. Each opening starts with an empty box.
-class NameDialog : public ui::Screen
+class NameDialog : public Screen
 {
     Q_OBJECT
 
@@ -45,4 +44,4 @@ private:
     QLineEdit *m_name;
 };
 
-} // namespace definitions
+} // namespace ui

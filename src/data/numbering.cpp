@@ -1,10 +1,10 @@
-#include "definitions/numbering.h"
+#include "data/numbering.h"
 
 #include "db/dberror.h"
 #include "db/query.h"
 #include "db/transaction.h"
 
-namespace definitions {
+namespace data {
 
 namespace {
 
@@ -58,4 +58,4 @@ qint64 insertWithHighestNumber(db::Transaction &transaction, const QString &tabl
     }
 }
 
-} // namespace definitions
+} // namespace data
