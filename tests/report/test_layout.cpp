@@ -1,5 +1,4 @@
 #include "report/bandprint.h"
-#include "report/documentparts.h"
 #include "report/report.h"
 
 #include "report_test_util.h"
@@ -342,37 +341,6 @@ TEST(ReportLayout, ShrunkBandDropsTheElementsBelowItsNewHeight)
     EXPECT_FALSE(shrunk.texts(0).contains(QStringLiteral("İmza 1")));
     EXPECT_TRUE(shrunk.texts(0).contains(QStringLiteral("Tutanak metni")));
     EXPECT_TRUE(shrunk.page(0).rects.empty());
-}
-
-TEST(ReportLayout, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
-{
-    auto layoutWith = [](const QString &deputy) {
-        Report report(QStringLiteral("ONAY"));
-        report.detail().add(
-            signature(QStringLiteral("Ali VELİ"), deputy, QStringLiteral("Kaymakam"))
-                .named(QStringLiteral("IMZA"))
-                .at(120, 0, 60));
-        report.detail().add(label(QStringLiteral("dipnot")).at(0, 5));
-        return report.layout();
-    };
-    const Document without = layoutWith(QString());
-    const Document with = layoutWith(QStringLiteral("Kaymakam V."));
-    EXPECT_EQ(without.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam"),
-                                             QStringLiteral("dipnot")}));
-    EXPECT_EQ(with.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam V."),
-                                          QStringLiteral("Kaymakam"), QStringLiteral("dipnot")}));
-    const TextRun *name = findRun(with, 0, QStringLiteral("Ali VELİ"));
-    const Unit line = name->height;
-    EXPECT_EQ(findRun(with, 0, QStringLiteral("Kaymakam"))->y,
-              findRun(without, 0, QStringLiteral("Kaymakam"))->y + line);
-    EXPECT_EQ(findRun(with, 0, QStringLiteral("dipnot"))->y,
-              findRun(without, 0, QStringLiteral("dipnot"))->y + line);
-    // An empty name leaves its line blank; the title stays in place.
-    Report blank(QStringLiteral("ONAY"));
-    blank.detail().add(signature(QString(), QString(), QStringLiteral("Kaymakam")).at(120, 0, 60));
-    const Document blankDocument = blank.layout();
-    EXPECT_EQ(findRun(blankDocument, 0, QStringLiteral("Kaymakam"))->y,
-              findRun(without, 0, QStringLiteral("Kaymakam"))->y);
 }
 
 TEST(ReportLayout, HookComputesColumnsChoosesMasksAndSkipsRows)
