@@ -291,6 +291,53 @@ TEST(ReportLayout, FixedHeightRowsWithFillerRowsFillThePage)
     EXPECT_EQ(numbersOnPage(plain, 0), (QList<int>{1, 2, 3, 4, 5}));
 }
 
+// A form with room for 22 lines under a tall page header (a page holds 29 rows).
+struct FillerCase
+{
+    int lines;
+    int printedRows;
+    int pages;
+};
+
+class ReportFillerRows : public ::testing::TestWithParam<FillerCase>
+{
+};
+
+TEST_P(ReportFillerRows, FillerRowsCompleteTheFormsLinesAndNoneBeyond)
+{
+    const FillerCase &c = GetParam();
+    auto rows = std::make_shared<ListRowSource>(QStringList{QStringLiteral("ACIK")});
+    for (int i = 1; i <= c.lines; ++i)
+        rows->append({QStringLiteral("satır %1").arg(i)});
+    Report slip(QStringLiteral("FIS"));
+    slip.setRowSource(rows);
+    slip.pageHeader().setHeight(100).add(label(QStringLiteral("TAŞINIR İŞLEM FİŞİ")).at(0, 0));
+    Band &detail = slip.detail();
+    detail.setHeight(6).setFixedHeight().setFillerRows(22);
+    detail.add(rowNumber().at(0, 0.5, 10));
+    detail.add(field(QStringLiteral("ACIK")).at(12, 0.5, 60));
+    detail.add(box(0, 0, 180, 6));
+    slip.summary().setHeight(10).add(label(QStringLiteral("Örnek No:5")).at(0, 1));
+    const Document document = slip.layout();
+
+    ASSERT_EQ(document.pageCount(), c.pages);
+    std::size_t printed = 0;
+    for (int page = 0; page < document.pageCount(); ++page)
+        printed += document.page(page).rects.size();
+    EXPECT_EQ(int(printed), c.printedRows);
+    const int last = document.pageCount() - 1;
+    EXPECT_EQ(numbersOnPage(document, last).value(numbersOnPage(document, last).size() - 1),
+              c.lines);
+    EXPECT_TRUE(document.texts(last).contains(QStringLiteral("Örnek No:5")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slip, ReportFillerRows,
+                         ::testing::Values(FillerCase{0, 22, 1}, FillerCase{5, 22, 1},
+                                           FillerCase{21, 22, 1}, FillerCase{22, 22, 1},
+                                           FillerCase{26, 26, 1},
+                                           // Over two pages: no filler rows on the second.
+                                           FillerCase{30, 30, 2}, FillerCase{40, 40, 2}));
+
 TEST(ReportLayout, FillerRowsNeverStartAPageNorPushTheSummaryOff)
 {
     Report report = listReport(numberedRows(200));
@@ -322,6 +369,46 @@ TEST(ReportLayout, LabelsAreSetByNameAndEveryJobStartsFromTheTemplate)
 
     EXPECT_EQ(makeTemplate().layout().texts(0), QStringList{QStringLiteral("sabit")});
     EXPECT_THROW(job.setText(QStringLiteral("QRYOK"), QStringLiteral("x")), std::out_of_range);
+}
+
+TEST(ReportLayout, LabelsNamedAfterFieldsAreFilledFromOneRow)
+{
+    Report report(QStringLiteral("FIS"));
+    report.pageHeader().add(label(QString()).named(QStringLiteral("FISNO")).at(0, 0, 30));
+    report.pageHeader().add(label(QString()).named(QStringLiteral("tarih")).at(40, 0, 30));
+    report.pageHeader().add(
+        label(QStringLiteral("sabit")).named(QStringLiteral("QRSABIT")).at(80, 0, 30));
+    report.detail().add(field(QStringLiteral("AD")).named(QStringLiteral("AD")).at(0, 0, 30));
+    report.summary().add(label(QStringLiteral("eski"))
+                             .named(QStringLiteral("TUTAR"))
+                             .mask(QStringLiteral("#,0.00"))
+                             .suffix(QStringLiteral(" YTL. taşınırın"))
+                             .at(0, 0, 80));
+    report.summary().add(label(QStringLiteral("eski")).named(QStringLiteral("ACIK")).at(90, 0));
+    report.summary().addChild(5).add(
+        label(QString())
+            .named(QStringLiteral("TUR"))
+            .words({{QStringLiteral("G"), QStringLiteral("GİRİŞ FİŞİ")}})
+            .at(0, 0, 50));
+
+    ListRowSource slip(QStringList{QStringLiteral("FISNO"), QStringLiteral("TARIH"),
+                                   QStringLiteral("AD"), QStringLiteral("TUTAR"),
+                                   QStringLiteral("ACIK"), QStringLiteral("TUR"),
+                                   QStringLiteral("BASKA")},
+                       {{145, QDate(2025, 3, 5), QStringLiteral("satır adı"), 12500.0, QVariant(),
+                         QStringLiteral("G"), QStringLiteral("x")}});
+    ASSERT_TRUE(slip.first());
+    const QStringList filled = report.fillLabels(slip);
+    EXPECT_EQ(filled, (QStringList{QStringLiteral("FISNO"), QStringLiteral("tarih"),
+                                   QStringLiteral("TUTAR"), QStringLiteral("ACIK"),
+                                   QStringLiteral("TUR")}));
+    // Labels show the value as they print it; a NULL empties the label; the detail's field
+    // and labels named otherwise keep what they had.
+    EXPECT_EQ(
+        report.layout().texts(0),
+        (QStringList{QStringLiteral("145"), QStringLiteral("05.03.2025"), QStringLiteral("sabit"),
+                     QStringLiteral("12.500,00 YTL. taşınırın"), QStringLiteral("GİRİŞ FİŞİ")}));
+    EXPECT_EQ(report.element(QStringLiteral("AD")).kind(), Element::Kind::Field);
 }
 
 TEST(ReportLayout, ShrunkBandDropsTheElementsBelowItsNewHeight)
