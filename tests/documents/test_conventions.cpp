@@ -3,6 +3,8 @@
 #include "report/makerline.h"
 #include "report/report.h"
 
+#include "report/report_test_util.h"
+
 #include <QBuffer>
 #include <QImage>
 
@@ -10,6 +12,7 @@
 
 using namespace documents;
 using namespace report;
+using reporttest::findRun;
 
 namespace {
 
@@ -110,10 +113,6 @@ TEST(DocumentsConventions, ConventionTexts)
     EXPECT_EQ(makerLine().fontSpec().size, 8);
 }
 
-} // namespace
-
-namespace {
-
 TEST(DocumentsConventions, LabelValueRowsPushDownBelowALongValue)
 {
     Report report(QStringLiteral("ONAY"));
@@ -136,20 +135,6 @@ TEST(DocumentsConventions, LabelValueRowsPushDownBelowALongValue)
     EXPECT_EQ(lines.last(), QStringLiteral("SON"));
 }
 
-} // namespace
-
-namespace {
-
-const TextRun *findRun(const Document &document, const QString &text)
-{
-    const Page &page = document.page(0);
-    for (const TextRun &run : page.runs) {
-        if (page.runText(run) == text)
-            return &run;
-    }
-    return nullptr;
-}
-
 TEST(DocumentsConventions, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
 {
     auto layoutWith = [](const QString &name, const QString &deputy) {
@@ -168,17 +153,18 @@ TEST(DocumentsConventions, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
                                              QStringLiteral("dipnot")}));
     EXPECT_EQ(with.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam V."),
                                           QStringLiteral("Kaymakam"), QStringLiteral("dipnot")}));
-    const Unit line = findRun(with, QStringLiteral("Ali VELİ"))->height;
-    EXPECT_EQ(findRun(with, QStringLiteral("Kaymakam"))->y,
-              findRun(without, QStringLiteral("Kaymakam"))->y + line);
-    EXPECT_EQ(findRun(with, QStringLiteral("dipnot"))->y,
-              findRun(without, QStringLiteral("dipnot"))->y + line);
+    const Unit line = findRun(with, 0, QStringLiteral("Ali VELİ"))->height;
+    EXPECT_EQ(findRun(with, 0, QStringLiteral("Kaymakam"))->y,
+              findRun(without, 0, QStringLiteral("Kaymakam"))->y + line);
+    EXPECT_EQ(findRun(with, 0, QStringLiteral("dipnot"))->y,
+              findRun(without, 0, QStringLiteral("dipnot"))->y + line);
     // The block sits at the right of the line, centred in its place.
-    const TextRun *title = findRun(without, QStringLiteral("Kaymakam"));
+    const TextRun *title = findRun(without, 0, QStringLiteral("Kaymakam"));
     const QRect content = without.page(0).setup.contentRect();
     EXPECT_NEAR(title->x + title->width / 2.0, content.right() + 1 - 300, 1.0);
     // An empty name leaves its line blank; the title stays in place.
-    EXPECT_EQ(findRun(layoutWith(QString(), QString()), QStringLiteral("Kaymakam"))->y, title->y);
+    EXPECT_EQ(findRun(layoutWith(QString(), QString()), 0, QStringLiteral("Kaymakam"))->y,
+              title->y);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 using namespace report;
+using reporttest::findRun;
 using reporttest::numberedRows;
 
 namespace {
@@ -39,17 +40,6 @@ Report listReport(std::shared_ptr<RowSource> rows)
         sum(QStringLiteral("TUTAR")).mask(QStringLiteral("#,0.00")).at(100, 2, 30).right());
     report.summary().setHeight(10);
     return report;
-}
-
-// The run of a page whose text is exactly `text`; nullptr when there is none.
-const TextRun *findRun(const Document &document, int page, const QString &text)
-{
-    const Page &p = document.page(page);
-    for (const TextRun &run : p.runs) {
-        if (p.runText(run) == text)
-            return &run;
-    }
-    return nullptr;
 }
 
 int countRuns(const Document &document, int page, const QString &text)

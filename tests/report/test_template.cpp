@@ -10,18 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace report;
+using reporttest::findRun;
 
 namespace {
-
-const TextRun *findRun(const Document &document, const QString &text)
-{
-    const Page &page = document.page(0);
-    for (const TextRun &run : page.runs) {
-        if (page.runText(run) == text)
-            return &run;
-    }
-    return nullptr;
-}
 
 Unit rightEdge(const TextRun *run)
 {
@@ -88,13 +79,13 @@ TEST(ReportTemplate, AWrittenTemplateReadsLikeTheDocumentItPrints)
     EXPECT_EQ(lines.last(), QStringLiteral("son satır"));
 
     // Totals stand under their columns: right edges agree with the cells above them.
-    EXPECT_EQ(rightEdge(findRun(document, QStringLiteral("1.030,00"))),
-              rightEdge(findRun(document, QStringLiteral("30,00"))));
+    EXPECT_EQ(rightEdge(findRun(document, 0, QStringLiteral("1.030,00"))),
+              rightEdge(findRun(document, 0, QStringLiteral("30,00"))));
     // Columns of width 0 take what the others leave: MALZEME is 150 - 75 mm wide, so the
     // cells right of it start at 85 mm.
     const Unit left = document.page(0).setup.contentRect().left();
-    EXPECT_EQ(rightEdge(findRun(document, QStringLiteral("GENEL TOPLAM"))), left + 850 - 8);
-    EXPECT_EQ(rightEdge(findRun(document, QStringLiteral("Tarih : 01.07.2025"))), left + 1500);
+    EXPECT_EQ(rightEdge(findRun(document, 0, QStringLiteral("GENEL TOPLAM"))), left + 850 - 8);
+    EXPECT_EQ(rightEdge(findRun(document, 0, QStringLiteral("Tarih : 01.07.2025"))), left + 1500);
 }
 
 TEST(ReportTemplate, TableHeadingsAreRuledCellsThatSpanTheirGroup)
@@ -102,7 +93,7 @@ TEST(ReportTemplate, TableHeadingsAreRuledCellsThatSpanTheirGroup)
     const Document document = offerList(offers()).layout();
     const Page &page = document.page(0);
     const Unit left = page.setup.contentRect().left();
-    const TextRun *group = findRun(document, QStringLiteral("Fiyatlar"));
+    const TextRun *group = findRun(document, 0, QStringLiteral("Fiyatlar"));
     ASSERT_TRUE(group);
     QList<QRect> boxes;
     for (const RectItem &rect : page.rects)
@@ -144,7 +135,7 @@ TEST(ReportTemplate, GridCellsAreRuledSpannedAndHoldTheirTextAligned)
                            QStringLiteral("KODU"), QStringLiteral("alt")}));
     const Page &page = document.page(0);
     const QRect content = page.setup.contentRect();
-    const Unit top = findRun(document, QStringLiteral("FİŞ NO"))->y - 10;
+    const Unit top = findRun(document, 0, QStringLiteral("FİŞ NO"))->y - 10;
     QList<QRect> boxes;
     for (const RectItem &rect : page.rects)
         boxes.append(rect.rect.translated(-content.left(), -top));
@@ -153,13 +144,13 @@ TEST(ReportTemplate, GridCellsAreRuledSpannedAndHoldTheirTextAligned)
                                    QRect(1100, 60, 400, 60), QRect(300, 120, 1200, 60)}));
     // Texts inside the padding: right-aligned at the right rule less 1 mm, centred in the
     // cell, vertically centred over two rows.
-    EXPECT_EQ(rightEdge(findRun(document, QStringLiteral("145"))), content.left() + 1500 - 10);
-    const TextRun *unit = findRun(document, QStringLiteral("Yazı İşleri"));
+    EXPECT_EQ(rightEdge(findRun(document, 0, QStringLiteral("145"))), content.left() + 1500 - 10);
+    const TextRun *unit = findRun(document, 0, QStringLiteral("Yazı İşleri"));
     EXPECT_NEAR(unit->x + unit->width / 2.0, content.left() + 700, 1.0);
-    const TextRun *name = findRun(document, QStringLiteral("ADI"));
+    const TextRun *name = findRun(document, 0, QStringLiteral("ADI"));
     EXPECT_NEAR(name->y + name->height / 2.0, top + 120, 1.0);
     // What is written after the grid starts below it.
-    EXPECT_EQ(findRun(document, QStringLiteral("alt"))->y, top + 180);
+    EXPECT_EQ(findRun(document, 0, QStringLiteral("alt"))->y, top + 180);
 }
 
 } // namespace
