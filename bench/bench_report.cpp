@@ -2,8 +2,8 @@
 // and boxes straight with QPainter. The ratio (goal: under 1.3) is the engine's whole cost:
 // reading rows, formatting, measuring, breaking lines and pages, and its painting.
 
+#include "documents/qronlist.h"
 #include "report/pagepainter.h"
-#include "report/qronlist.h"
 #include "support/benchmain.h"
 
 #include <QPainter>
@@ -47,7 +47,7 @@ double seconds(std::chrono::steady_clock::duration d)
 
 void layoutAndPaint(const std::shared_ptr<report::ListRowSource> &rows, const QString &file)
 {
-    const report::Document document = report::QRONLIST(rows, QDate(2025, 6, 30)).layout();
+    const report::Document document = documents::QRONLIST(rows, QDate(2025, 6, 30)).layout();
     if (!report::writePdf(document, file))
         qFatal("PDF could not be written");
 }
@@ -99,7 +99,7 @@ BENCHMARK(BM_ReportLayoutAndPdf)->Unit(benchmark::kMillisecond);
 void BM_RawPainterPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const report::Document document = report::QRONLIST(listRows(), QDate(2025, 6, 30)).layout();
+    const report::Document document = documents::QRONLIST(listRows(), QDate(2025, 6, 30)).layout();
     for (auto _ : state)
         paintRaw(document, dir.filePath(QStringLiteral("raw.pdf")));
 }
@@ -111,7 +111,7 @@ void BM_ReportOverRawRatio(benchmark::State &state)
 {
     QTemporaryDir dir;
     const auto rows = listRows();
-    const report::Document document = report::QRONLIST(rows, QDate(2025, 6, 30)).layout();
+    const report::Document document = documents::QRONLIST(rows, QDate(2025, 6, 30)).layout();
     double reportCpu = 0;
     double rawCpu = 0;
     double reportWall = 0;

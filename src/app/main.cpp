@@ -8,7 +8,6 @@
 #include "shell/application.h"
 #include "shell/installationsettings.h"
 #include "shell/program.h"
-#include "ui/messages.h"
 #include "ui/modal.h"
 
 #include <QCoreApplication>
@@ -55,9 +54,7 @@ int main(int argc, char *argv[])
 
     // A report preview closing re-activates the screen that opened it, as its own screens do;
     // a print that failed is told through the program's one message service.
-    ui::routePreviewsThroughModal();
-    report::setFailureReporter(
-        [](const QString &message, QWidget *) { ui::messages().warning(message); });
+    ui::installScreenPrintDialogs();
 
     return shell::runProgram(app, arguments, start);
 }

@@ -1,6 +1,7 @@
 #include "budget/qrpbuthar.h"
 
-#include "report/documentparts.h"
+#include "report/bandwriter.h"
+#include "report/makerline.h"
 
 namespace budget {
 
@@ -17,18 +18,26 @@ const QStringList kReportFields = {
 constexpr qreal kLevelWidth = 7; // one level of a code
 constexpr qreal kFtipWidth = 10;
 constexpr qreal kAmountWidth = 29;
-constexpr qreal kTitleHeight = 9;
-constexpr qreal kHeadingHeight = 10;
-constexpr qreal kRowHeight = 4.5;
-constexpr qreal kFontSize = 8;
 const QString kMoney = QStringLiteral("#,0.00");
 
-struct Heading
+// The four levels of a code ("K1" ... "K4"), a narrow column each under the code's heading.
+void addLevels(std::vector<report::Column> &columns, const QString &heading, const QString &code)
 {
-    QString text;
-    qreal x;
-    qreal width;
-};
+    for (int level = 1; level <= 4; ++level) {
+        columns.push_back({QString(), kLevelWidth,
+                           report::field(code + QString::number(level)).centre(), heading});
+    }
+}
+
+report::Element total(const QString &amount)
+{
+    return report::sum(amount)
+        .named(QStringLiteral("SUM_") + amount)
+        .mask(kMoney)
+        .size(8)
+        .bold()
+        .right();
+}
 
 } // namespace
 
@@ -38,90 +47,59 @@ report::Report QRPBUTHAR(std::shared_ptr<report::RowSource> rows)
     Report report(QStringLiteral("QRPBUTHAR"), PageSetup::landscape());
     report.setRowSource(std::move(rows));
     const qreal width = report.contentWidth();
-    const qreal codesWidth = 12 * kLevelWidth + kFtipWidth;
-    const qreal acikWidth = width - codesWidth - 3 * kAmountWidth;
 
-    // Where each column starts.
-    const qreal kkodX = 0;
-    const qreal fkodX = kkodX + 4 * kLevelWidth;
-    const qreal ftipX = fkodX + 4 * kLevelWidth;
-    const qreal ekodX = ftipX + kFtipWidth;
-    const qreal acikX = ekodX + 4 * kLevelWidth;
-    const qreal odenekX = acikX + acikWidth;
-    const qreal harcamaX = odenekX + kAmountWidth;
-    const qreal kalanX = harcamaX + kAmountWidth;
-
-    Band &title = report.title();
-    title.setHeight(kTitleHeight + kHeadingHeight);
-    title.add(label(QStringLiteral("BÜTÇE HAREKETLERİ LİSTESİ"))
+    // Once, on the first page: the title and the column headings.
+    BandWriter title(report.title(), width);
+    title
+        .line(label(QStringLiteral("BÜTÇE HAREKETLERİ LİSTESİ"))
                   .named(QStringLiteral("BASLIK"))
-                  .at(0, 0, width, kTitleHeight - 2)
+                  .height(7)
                   .size(12)
                   .bold()
-                  .centre());
-    const std::vector<Heading> headings = {
-        {QStringLiteral("Kurumsal Kod"), kkodX, 4 * kLevelWidth},
-        {QStringLiteral("Fonksiyonel Kod"), fkodX, 4 * kLevelWidth},
-        {QStringLiteral("Fins. Kodu"), ftipX, kFtipWidth},
-        {QStringLiteral("Hesabın Ekonomik Ayrıntı Kodu"), ekodX, 4 * kLevelWidth},
-        {QStringLiteral("Açıklama"), acikX, acikWidth},
-        {QStringLiteral("Ödenek Toplamı"), odenekX, kAmountWidth},
-        {QStringLiteral("Harcama Toplamı"), harcamaX, kAmountWidth},
-        {QStringLiteral("Kalan Ödenek"), kalanX, kAmountWidth},
-    };
-    for (const Heading &heading : headings) {
-        title.add(box(heading.x, kTitleHeight, heading.width, kHeadingHeight));
-        title.add(
-            label(heading.text)
-                .at(heading.x + 0.5, kTitleHeight + 0.5, heading.width - 1, kHeadingHeight - 1)
-                .size(kFontSize)
-                .bold()
-                .wrap()
-                .centre()
-                .vcentre());
-    }
+                  .centre())
+        .space(2);
+    std::vector<Column> columns;
+    addLevels(columns, QStringLiteral("Kurumsal Kod"), QStringLiteral("K"));
+    addLevels(columns, QStringLiteral("Fonksiyonel Kod"), QStringLiteral("F"));
+    columns.push_back(
+        {QStringLiteral("Fins. Kodu"), kFtipWidth, field(QStringLiteral("FTIP")).centre()});
+    addLevels(columns, QStringLiteral("Hesabın Ekonomik Ayrıntı Kodu"), QStringLiteral("E"));
+    columns.push_back({QStringLiteral("Açıklama"), 0, field(QStringLiteral("ACIK"))});
+    columns.push_back({QStringLiteral("Ödenek Toplamı"), kAmountWidth,
+                       field(QStringLiteral("ODENEK")).mask(kMoney).right()});
+    columns.push_back({QStringLiteral("Harcama Toplamı"), kAmountWidth,
+                       field(QStringLiteral("HARCAMA")).mask(kMoney).right()});
+    columns.push_back({QStringLiteral("Kalan Ödenek"), kAmountWidth,
+                       field(QStringLiteral("KALAN")).mask(kMoney).right()});
+    TableLayout layout;
+    layout.headingHeight = 10;
+    layout.rowHeight = 4.5;
+    layout.headingPadding = 0.5;
+    layout.cellPadding = QMarginsF(1, 0.5, 1, 0.5);
+    layout.headingAlignment = Qt::AlignCenter;
+    layout.headingFont = Font{8, true};
+    layout.cellFont = Font{8};
+    layout.ruledRows = false;
+    const Table table = title.table(report.detail(), columns, layout);
 
-    Band &detail = report.detail();
-    detail.setHeight(kRowHeight);
-    detail.setShading(QColor(0xE6, 0xE6, 0xE6));
-    auto levels = [&detail](const QString &group, qreal x) {
-        for (int level = 1; level <= 4; ++level) {
-            detail.add(field(group + QString::number(level))
-                           .at(x + (level - 1) * kLevelWidth, 0.5, kLevelWidth)
-                           .size(kFontSize)
-                           .centre());
-        }
-    };
-    levels(QStringLiteral("K"), kkodX);
-    levels(QStringLiteral("F"), fkodX);
-    detail.add(field(QStringLiteral("FTIP")).at(ftipX, 0.5, kFtipWidth).size(kFontSize).centre());
-    levels(QStringLiteral("E"), ekodX);
-    detail.add(field(QStringLiteral("ACIK")).at(acikX + 1, 0.5, acikWidth - 2).size(kFontSize));
-    const std::vector<std::pair<QString, qreal>> amounts = {{QStringLiteral("ODENEK"), odenekX},
-                                                            {QStringLiteral("HARCAMA"), harcamaX},
-                                                            {QStringLiteral("KALAN"), kalanX}};
-    for (const auto &[name, x] : amounts)
-        detail.add(field(name).mask(kMoney).at(x, 0.5, kAmountWidth - 1).size(kFontSize).right());
+    // One line per budget line, white and light grey in turn.
+    report.detail().setShading(QColor(0xE6, 0xE6, 0xE6));
 
-    Band &summary = report.summary();
-    summary.setHeight(12);
-    summary.add(hline(0, 0.5, width));
-    summary.add(label(QStringLiteral("TOPLAM"))
-                    .named(QStringLiteral("TOPLAM"))
-                    .at(acikX + 1, 1.5, acikWidth - 2)
-                    .size(kFontSize)
-                    .bold()
-                    .right());
-    for (const auto &[name, x] : amounts) {
-        summary.add(sum(name)
-                        .named(QStringLiteral("SUM_") + name)
-                        .mask(kMoney)
-                        .at(x, 1.5, kAmountWidth - 1)
-                        .size(kFontSize)
-                        .bold()
-                        .right());
-    }
-    summary.add(makerLine().at(width - 120, 7, 120).right());
+    // After the last line: the totals under their amounts, then the maker line.
+    BandWriter end(report.summary().setHeight(12), width);
+    end.space(0.5)
+        .line(rule())
+        .space(1)
+        .under(table, {{QStringLiteral("ACIK"), label(QStringLiteral("TOPLAM"))
+                                                    .named(QStringLiteral("TOPLAM"))
+                                                    .size(8)
+                                                    .bold()
+                                                    .right()},
+                       {QStringLiteral("ODENEK"), total(QStringLiteral("ODENEK"))},
+                       {QStringLiteral("HARCAMA"), total(QStringLiteral("HARCAMA"))},
+                       {QStringLiteral("KALAN"), total(QStringLiteral("KALAN"))}})
+        .space(2.2)
+        .line(makerLine().right());
     return report;
 }
 

@@ -34,8 +34,9 @@ public:
     Band &setFixedHeight(bool fixed = true);
     bool hasFixedHeight() const { return m_fixedHeight; }
 
-    // Detail band: after the last row, blank rows follow until the last page holds this many
-    // detail rows (none when it already holds as many).
+    // Detail band: a form with room for this many lines. After the last row, blank rows follow
+    // until this many rows are printed in all; a list of as many rows or more gets none. Filler
+    // rows never begin a page and leave room for the summary on theirs.
     Band &setFillerRows(int rowsPerPage);
     int fillerRows() const { return m_fillerRows; }
 

@@ -10,6 +10,12 @@ Element &Element::at(qreal x, qreal y, qreal width, qreal height)
     return *this;
 }
 
+Element &Element::height(qreal mm)
+{
+    m_rect.setHeight(mm);
+    return *this;
+}
+
 Element &Element::named(const QString &name)
 {
     m_name = name;
@@ -190,6 +196,11 @@ Element vline(qreal x, qreal y, qreal length)
 Element box(qreal x, qreal y, qreal width, qreal height)
 {
     return Element(Element::Kind::Box).at(x, y, width, height);
+}
+
+Element rule()
+{
+    return Element(Element::Kind::Line);
 }
 
 Element rowNumber()

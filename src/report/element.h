@@ -43,6 +43,8 @@ public:
 
     // Place and size, mm.
     Element &at(qreal x, qreal y, qreal width = 0, qreal height = 0);
+    // Height only, for an element that a BandWriter, Table or Grid places.
+    Element &height(qreal mm);
     Element &named(const QString &name);
 
     // Text look and arrangement.
@@ -123,6 +125,8 @@ Element line(qreal x1, qreal y1, qreal x2, qreal y2);
 Element hline(qreal x, qreal y, qreal length);
 Element vline(qreal x, qreal y, qreal length);
 Element box(qreal x, qreal y, qreal width, qreal height);
+// A horizontal rule as wide as the place it is given (BandWriter::line).
+Element rule();
 Element rowNumber();
 Element sum(const QString &fieldName);
 Element pageNumber(const QString &format = QStringLiteral("%1"));

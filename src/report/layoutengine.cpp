@@ -1,6 +1,7 @@
 #include "report/layoutengine.h"
 
 #include "report/bandprint.h"
+#include "report/valuetext.h"
 
 #include "core/dates.h"
 #include "core/format.h"
@@ -22,25 +23,6 @@ constexpr qreal kSmallestShrunkFont = 4.0;
 QRect unitRect(const QRectF &mm)
 {
     return QRect(toUnits(mm.x()), toUnits(mm.y()), toUnits(mm.width()), toUnits(mm.height()));
-}
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Plain text for printing: line breaks as '\n', tabs as blanks, other control characters out.
@@ -70,39 +52,6 @@ QString printableText(const QString &text)
         }
     }
     return result;
-}
-
-QString valueText(const QVariant &value, const QString &mask)
-{
-    if (!value.isValid() || value.isNull())
-        return {};
-    if (isNumber(value))
-        return core::formatFloat(mask, value.toDouble());
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return core::formatDate(value.toDate());
-    case QMetaType::QDateTime:
-        return core::formatDate(value.toDateTime().date());
-    case QMetaType::QByteArray:
-        return {}; // a binary blob has no text
-    default:
-        return value.toString();
-    }
-}
-
-QString decorated(const Element &element, QString text)
-{
-    if (const Words *words = element.wordTable()) {
-        for (const auto &[letter, word] : *words) {
-            if (letter == text) {
-                text = word;
-                break;
-            }
-        }
-    }
-    if (text.isEmpty())
-        return text;
-    return element.prefixText() + text + element.suffixText();
 }
 
 long double numberOf(const QVariant &value)
@@ -230,12 +179,15 @@ void LayoutEngine::layoutRows()
         if (!firstRow)
             printGroupFooters(0);
     }
-    if (report.detail().fillerRows() > 0) {
+    // A form has room for so many lines: filler rows complete the lines printed up to that
+    // count; a longer list gets none.
+    const int fillers = report.detail().fillerRows() - m_rowNumber;
+    if (fillers > 0) {
         ensurePage();
         m_values.setEmpty(true);
         // Filler rows leave room for the summary, which closes the form on the same page.
         m_fillerReserve = heightOf(report.summary());
-        while (m_detailRowsOnPage < report.detail().fillerRows() && printDetailRow(true, false)) {
+        while (m_fillerCount < fillers && printDetailRow(true, false)) {
         }
         m_fillerReserve = 0;
     }
@@ -285,7 +237,6 @@ bool LayoutEngine::printDetailRow(bool filler, bool firstRow)
     }
     ++m_shadeIndex;
     placeBody(m_scratch);
-    ++m_detailRowsOnPage;
     for (const Band &child : detail.children())
         printBand(child, -1, filler);
     return true;
@@ -372,7 +323,6 @@ void LayoutEngine::startPage()
     const Unit footerReserve = footer.isEnabled() ? toUnits(footer.height()) : 0;
     m_bodyBottom = m_content.bottom() + 1 - footerReserve;
     m_bodyOnPage = false;
-    m_detailRowsOnPage = 0;
 
     const PageBands bands = bandsForPage(m_switches, m_pageIndex, false);
     if (bands.pageHeader)

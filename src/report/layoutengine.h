@@ -115,7 +115,6 @@ private:
     Unit m_y = 0;
     Unit m_bodyBottom = 0;
     bool m_bodyOnPage = false;
-    int m_detailRowsOnPage = 0;
     int m_rowNumber = 0; // detail rows printed
     int m_fillerCount = 0;
     int m_shadeIndex = 0;

@@ -1,6 +1,7 @@
 #include "report/previewdialog.h"
 
 #include "report/pagepainter.h"
+#include "report/printdialogs.h"
 #include "report/printsession.h"
 
 #include <QAction>
@@ -107,7 +108,7 @@ bool PreviewDialog::printDocument()
     if (!m_session.printerChosen() && !m_session.choosePrinter())
         return false;
     if (!m_session.print(m_document)) {
-        reportFailure(m_session.lastError(), this);
+        printDialogs().showFailure(m_session.lastError(), this);
         return false;
     }
     return true;
@@ -125,7 +126,7 @@ bool PreviewDialog::saveAsPdf(const QString &fileName)
     }
     QString error;
     if (!writePdf(m_document, target, 1, &error)) {
-        reportFailure(error, this);
+        printDialogs().showFailure(error, this);
         return false;
     }
     return true;

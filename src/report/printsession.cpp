@@ -3,12 +3,11 @@
 #include "report/messages.h"
 #include "report/pagepainter.h"
 #include "report/previewdialog.h"
+#include "report/printdialogs.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace report {
@@ -19,24 +18,6 @@ QString &pdfFolder()
 {
     static QString folder;
     return folder;
-}
-
-PrintDialogRunner &dialogRunner()
-{
-    static PrintDialogRunner runner;
-    return runner;
-}
-
-PreviewRunner &previewRunner()
-{
-    static PreviewRunner runner;
-    return runner;
-}
-
-FailureReporter &failureReporter()
-{
-    static FailureReporter reporter;
-    return reporter;
 }
 
 // A file name made of the document's title and the time, never one that exists already.
@@ -83,15 +64,7 @@ bool PrintSession::choosePrinter()
 {
     QPrinter &p = printer();
     p.setCopyCount(m_copies);
-    bool accepted = false;
-    if (dialogRunner()) {
-        accepted = dialogRunner()(p, m_parent);
-    } else {
-        QPrintDialog dialog(&p, m_parent);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (!accepted)
+    if (!printDialogs().choosePrinter(p, m_parent))
         return false;
     // Copies are painted here, collated, so every printer driver gives the same result.
     setCopies(p.copyCount());
@@ -136,10 +109,7 @@ bool PrintSession::printToPdfFolder(const Document &document, const QString &fol
 void PrintSession::preview(const Document &document)
 {
     PreviewDialog dialog(document, *this, m_parent);
-    if (previewRunner())
-        previewRunner()(dialog);
-    else
-        dialog.exec();
+    printDialogs().showPreview(dialog);
 }
 
 bool PrintSession::output(const Document &document, bool wantPreview)
@@ -164,29 +134,6 @@ void setDirectPrintPdfFolder(const QString &folder)
 QString directPrintPdfFolder()
 {
     return pdfFolder();
-}
-
-void setPrintDialogRunner(PrintDialogRunner runner)
-{
-    dialogRunner() = std::move(runner);
-}
-
-void setPreviewRunner(PreviewRunner runner)
-{
-    previewRunner() = std::move(runner);
-}
-
-void setFailureReporter(FailureReporter reporter)
-{
-    failureReporter() = std::move(reporter);
-}
-
-void reportFailure(const QString &message, QWidget *parent)
-{
-    if (failureReporter())
-        failureReporter()(message, parent);
-    else
-        QMessageBox::warning(parent, QString(), message);
 }
 
 } // namespace report

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -13,12 +12,10 @@ class QWidget;
 
 namespace report {
 
-class PreviewDialog;
-
 // The output side of one printing command: the printer and copy count chosen in the print
 // dialog (shown once per command), then each document of the command previewed or printed
 // directly with them. Failures are returned (lastError(), a Turkish message), never passed off
-// as printed.
+// as printed. The dialogs go through report::printDialogs().
 class PrintSession
 {
 public:
@@ -65,15 +62,5 @@ bool previewWanted(const QString &oniz);
 // an installation setting or the program's command line). Empty: print on the printer.
 void setDirectPrintPdfFolder(const QString &folder);
 QString directPrintPdfFolder();
-
-// Replaceable in tests: the print dialog (true when confirmed; it sets the printer's copy
-// count), the running of the modal preview, and how the preview shows a failure.
-using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
-using PreviewRunner = std::function<void(PreviewDialog &dialog)>;
-using FailureReporter = std::function<void(const QString &message, QWidget *parent)>;
-void setPrintDialogRunner(PrintDialogRunner runner); // empty: QPrintDialog
-void setPreviewRunner(PreviewRunner runner);         // empty: exec()
-void setFailureReporter(FailureReporter reporter);   // empty: a warning message box
-void reportFailure(const QString &message, QWidget *parent);
 
 } // namespace report

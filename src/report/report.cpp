@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "report/layoutengine.h"
+#include "report/valuetext.h"
 
 #include <stdexcept>
 
@@ -14,17 +15,21 @@ Group &Report::addGroup(const QString &keyField)
     return m_groups.back();
 }
 
+std::vector<Band *> Report::bands()
+{
+    std::vector<Band *> result{&m_pageHeader, &m_title,   &m_columnHeader,
+                               &m_detail,     &m_summary, &m_pageFooter};
+    for (Group &group : m_groups) {
+        result.push_back(&group.header);
+        result.push_back(&group.footer);
+    }
+    return result;
+}
+
 Element *Report::find(const QString &name)
 {
-    for (Band *band :
-         {&m_pageHeader, &m_title, &m_columnHeader, &m_detail, &m_summary, &m_pageFooter}) {
+    for (Band *band : bands()) {
         if (Element *element = band->find(name))
-            return element;
-    }
-    for (Group &group : m_groups) {
-        if (Element *element = group.header.find(name))
-            return element;
-        if (Element *element = group.footer.find(name))
             return element;
     }
     return nullptr;
@@ -51,6 +56,27 @@ void Report::setText(const QString &name, const QString &text)
 void Report::setVisible(const QString &name, bool visible)
 {
     element(name).setVisible(visible);
+}
+
+QStringList Report::fillLabels(const RowSource &row)
+{
+    QStringList filled;
+    auto fill = [&](Band &band, auto &self) -> void {
+        for (Element &element : band.elements()) {
+            if (element.kind() != Element::Kind::Label || element.name().isEmpty())
+                continue;
+            const int index = row.fieldIndex(element.name());
+            if (index < 0)
+                continue;
+            element.setText(decorated(element, valueText(row.value(index), element.maskText())));
+            filled.append(element.name());
+        }
+        for (Band &child : band.children())
+            self(child, self);
+    };
+    for (Band *band : bands())
+        fill(*band, fill);
+    return filled;
 }
 
 Document Report::layout() const

@@ -10,6 +10,7 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace report {
 
@@ -36,15 +37,17 @@ struct Group
 // boundaries; the repeating bands at the top are cut at the page's end.
 //
 // A template is a function that builds a Report; every job builds it afresh and then sets its
-// labels and switches, so no change made for one job reaches the next. Laying out does not
-// change the report: it yields a Document, which preview, printer and PDF paint. In short:
+// labels and switches, so no change made for one job reaches the next. It writes each band with
+// a BandWriter in the order the document reads (bandwriter.h), tables and ruled cells included.
+// Laying out does not change the report: it yields a Document, which preview, printer and PDF
+// paint. In short:
 //
 //   Report r(u"QRONLIST"_s);
 //   r.setRowSource(rows);
-//   r.pageHeader().add(label(u"DOĞRUDAN TEMİN ONAY LİSTESİ"_s).at(0, 0, r.contentWidth())
-//                          .bold().centre());
-//   addTable(r.pageHeader(), r.detail(), {{u"SAYI"_s, 12, field(u"SAYI"_s)}, ...});
-//   r.summary().add(makerLine().at(0, 2));
+//   BandWriter page(r.pageHeader(), r.contentWidth());
+//   page.line(label(u"DOĞRUDAN TEMİN ONAY LİSTESİ"_s).bold().centre()).space(3);
+//   page.table(r.detail(), {{u"SAYI"_s, 12, field(u"SAYI"_s)}, ...});
+//   BandWriter(r.summary(), r.contentWidth()).space(2).line(makerLine());
 //
 //   PrintSession session(parent);          // once per printing command
 //   if (!session.choosePrinter()) return;  // printer and copies
@@ -98,11 +101,17 @@ public:
     // Sets a label's text by name (see Element::setText).
     void setText(const QString &name, const QString &text);
     void setVisible(const QString &name, bool visible);
+    // Fills the labels named after the fields of one row in one call: every label whose name
+    // is a field of `row` (at its current row) shows that field's value the way the label
+    // prints it (mask, words, prefix, suffix; dates dd.MM.yyyy; NULL empty). Other elements
+    // are left alone. Returns the names of the labels it set.
+    QStringList fillLabels(const RowSource &row);
 
     Document layout() const;
 
 private:
     Element *find(const QString &name);
+    std::vector<Band *> bands();
 
     QString m_name;
     PageSetup m_page;

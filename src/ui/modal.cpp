@@ -1,7 +1,8 @@
 #include "ui/modal.h"
 
 #include "report/previewdialog.h"
-#include "report/printsession.h"
+#include "report/printdialogs.h"
+#include "ui/messages.h"
 #include "ui/screen.h"
 
 #include <QDialog>
@@ -35,11 +36,26 @@ int ExecModal::play(QDialog &child)
     return child.exec();
 }
 
-void routePreviewsThroughModal()
+namespace {
+
+// The print dialogs of the program's screens.
+class ScreenPrintDialogs final : public report::QtPrintDialogs
 {
-    report::setPreviewRunner([](report::PreviewDialog &dialog) {
-        modal().run(dialog, qobject_cast<Screen *>(dialog.parentWidget()));
-    });
+protected:
+    void runPreview(report::PreviewDialog &preview) override { ui::runPreview(preview); }
+    void tellFailure(const QString &message, QWidget *) override { messages().warning(message); }
+};
+
+} // namespace
+
+void runPreview(report::PreviewDialog &preview)
+{
+    modal().run(preview, qobject_cast<Screen *>(preview.parentWidget()));
+}
+
+void installScreenPrintDialogs()
+{
+    report::installPrintDialogs(std::make_unique<ScreenPrintDialogs>());
 }
 
 Modal &modal()

@@ -4,6 +4,10 @@
 
 class QDialog;
 
+namespace report {
+class PreviewDialog;
+}
+
 namespace ui {
 
 class Screen;
@@ -39,10 +43,13 @@ protected:
     int play(QDialog &child) override;
 };
 
-// Report previews (report::PrintSession::preview) run through modal() as well, so that a
-// preview's closing re-activates the screen it belongs to (the session's parent widget, when
-// that is a Screen) and tests can play previews too. Called once at program start.
-void routePreviewsThroughModal();
+// Runs a report preview through modal(), so that its closing re-activates the screen it
+// belongs to (the print session's parent widget, when that is a Screen) and tests can play it.
+void runPreview(report::PreviewDialog &preview);
+
+// Installs the program's report::PrintDialogs: Qt's print dialog, previews through
+// runPreview(), failed prints told through messages(). Called once at program start.
+void installScreenPrintDialogs();
 
 // The runner in use: the installed one, or ExecModal.
 Modal &modal();

@@ -2,7 +2,7 @@
 
 #include "core/state.h"
 #include "report/previewdialog.h"
-#include "report/printsession.h"
+#include "report/printdialogsscript.h"
 #include "ui/messagesscript.h"
 #include "ui/modal.h"
 #include "ui/modalscript.h"
@@ -34,16 +34,15 @@ BudgetScreenTest::BudgetScreenTest() : sample(GetParam()), link(program.dm(), u"
     modal = scriptedModal.get();
     ui::installModal(std::move(scriptedModal));
     // Previews run through ui::modal(), as the program routes them at start.
-    report::setPreviewRunner([](report::PreviewDialog &preview) {
-        ui::modal().run(preview, qobject_cast<ui::Screen *>(preview.parentWidget()));
-    });
-    report::setPrintDialogRunner([](QPrinter &, QWidget *) { return true; });
+    auto scriptedPrinting = std::make_unique<report::ScriptedPrintDialogs>();
+    scriptedPrinting->playPreviews(ui::runPreview);
+    printing = scriptedPrinting.get();
+    report::installPrintDialogs(std::move(scriptedPrinting));
 }
 
 BudgetScreenTest::~BudgetScreenTest()
 {
-    report::setPrintDialogRunner({});
-    report::setPreviewRunner({});
+    report::installPrintDialogs(nullptr);
     ui::installMessages(nullptr);
     ui::installModal(nullptr);
     writeAccountingSettings({});

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace report {
+class ScriptedPrintDialogs;
+}
+
 namespace ui {
 class ScriptedMessages;
 class ScriptedModal;
@@ -16,7 +20,8 @@ class ScriptedModal;
 // What the budget screens' tests share: the sample accounting database of the test's layout,
 // the program's data module on a test database, the accounting link over it with settings
 // that lead to the sample, the working year, scripted messages and nested screens (failures
-// fail the test), previews routed through the scripted runner and a print dialog that says yes.
+// fail the test), previews routed through the scripted runner and a print dialog that says yes
+// (`printing`).
 class BudgetScreenTest : public ::testing::TestWithParam<budget::Layout>
 {
 protected:
@@ -28,6 +33,7 @@ protected:
     budget::AccountingLink link;
     ui::ScriptedMessages *messages = nullptr;
     ui::ScriptedModal *modal = nullptr;
+    report::ScriptedPrintDialogs *printing = nullptr;
 };
 
 // Makes the window the active one (window-wide shortcuts need it); false when the platform

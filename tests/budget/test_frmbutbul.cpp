@@ -7,7 +7,7 @@
 #include "core/state.h"
 #include "db/query.h"
 #include "report/previewdialog.h"
-#include "report/printsession.h"
+#include "report/printdialogsscript.h"
 #include "screen_support.h"
 #include "ui/grid.h"
 #include "ui/messagesscript.h"
@@ -408,7 +408,7 @@ TEST_P(FrmButBulTest, PrintShowsTheListInThePreviewAfterThePrinterDialog)
         << "the preview's closing activates the list again";
 
     // A cancelled printer dialog prints nothing.
-    report::setPrintDialogRunner([](QPrinter &, QWidget *) { return false; });
+    printing->playPrinter([](QPrinter &) { return false; });
     child<QPushButton>(screen, "BitBtn4")->click();
     EXPECT_EQ(modal->opened(), QStringList{u"ONIZLEME"_s});
     screen.cancel();

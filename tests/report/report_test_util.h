@@ -49,6 +49,18 @@ inline int pdfPageCount(const QString &fileName)
     return int(pdfText(fileName).count(QLatin1Char('\f')));
 }
 
+// The run of a page whose text is exactly `text`; nullptr when there is none.
+inline const report::TextRun *findRun(const report::Document &document, int page,
+                                      const QString &text)
+{
+    const report::Page &p = document.page(page);
+    for (const report::TextRun &run : p.runs) {
+        if (p.runText(run) == text)
+            return &run;
+    }
+    return nullptr;
+}
+
 // Rows NO (1..n), AD ("Satır n") and TUTAR (n * 1,5).
 inline std::shared_ptr<report::ListRowSource> numberedRows(int count)
 {

@@ -1,5 +1,4 @@
 #include "report/bandprint.h"
-#include "report/documentparts.h"
 #include "report/report.h"
 
 #include "report_test_util.h"
@@ -9,6 +8,7 @@
 #include <algorithm>
 
 using namespace report;
+using reporttest::findRun;
 using reporttest::numberedRows;
 
 namespace {
@@ -40,17 +40,6 @@ Report listReport(std::shared_ptr<RowSource> rows)
         sum(QStringLiteral("TUTAR")).mask(QStringLiteral("#,0.00")).at(100, 2, 30).right());
     report.summary().setHeight(10);
     return report;
-}
-
-// The run of a page whose text is exactly `text`; nullptr when there is none.
-const TextRun *findRun(const Document &document, int page, const QString &text)
-{
-    const Page &p = document.page(page);
-    for (const TextRun &run : p.runs) {
-        if (p.runText(run) == text)
-            return &run;
-    }
-    return nullptr;
 }
 
 int countRuns(const Document &document, int page, const QString &text)
@@ -292,6 +281,53 @@ TEST(ReportLayout, FixedHeightRowsWithFillerRowsFillThePage)
     EXPECT_EQ(numbersOnPage(plain, 0), (QList<int>{1, 2, 3, 4, 5}));
 }
 
+// A form with room for 22 lines under a tall page header (a page holds 29 rows).
+struct FillerCase
+{
+    int lines;
+    int printedRows;
+    int pages;
+};
+
+class ReportFillerRows : public ::testing::TestWithParam<FillerCase>
+{
+};
+
+TEST_P(ReportFillerRows, FillerRowsCompleteTheFormsLinesAndNoneBeyond)
+{
+    const FillerCase &c = GetParam();
+    auto rows = std::make_shared<ListRowSource>(QStringList{QStringLiteral("ACIK")});
+    for (int i = 1; i <= c.lines; ++i)
+        rows->append({QStringLiteral("satır %1").arg(i)});
+    Report slip(QStringLiteral("FIS"));
+    slip.setRowSource(rows);
+    slip.pageHeader().setHeight(100).add(label(QStringLiteral("TAŞINIR İŞLEM FİŞİ")).at(0, 0));
+    Band &detail = slip.detail();
+    detail.setHeight(6).setFixedHeight().setFillerRows(22);
+    detail.add(rowNumber().at(0, 0.5, 10));
+    detail.add(field(QStringLiteral("ACIK")).at(12, 0.5, 60));
+    detail.add(box(0, 0, 180, 6));
+    slip.summary().setHeight(10).add(label(QStringLiteral("Örnek No:5")).at(0, 1));
+    const Document document = slip.layout();
+
+    ASSERT_EQ(document.pageCount(), c.pages);
+    std::size_t printed = 0;
+    for (int page = 0; page < document.pageCount(); ++page)
+        printed += document.page(page).rects.size();
+    EXPECT_EQ(int(printed), c.printedRows);
+    const int last = document.pageCount() - 1;
+    EXPECT_EQ(numbersOnPage(document, last).value(numbersOnPage(document, last).size() - 1),
+              c.lines);
+    EXPECT_TRUE(document.texts(last).contains(QStringLiteral("Örnek No:5")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slip, ReportFillerRows,
+                         ::testing::Values(FillerCase{0, 22, 1}, FillerCase{5, 22, 1},
+                                           FillerCase{21, 22, 1}, FillerCase{22, 22, 1},
+                                           FillerCase{26, 26, 1},
+                                           // Over two pages: no filler rows on the second.
+                                           FillerCase{30, 30, 2}, FillerCase{40, 40, 2}));
+
 TEST(ReportLayout, FillerRowsNeverStartAPageNorPushTheSummaryOff)
 {
     Report report = listReport(numberedRows(200));
@@ -325,6 +361,46 @@ TEST(ReportLayout, LabelsAreSetByNameAndEveryJobStartsFromTheTemplate)
     EXPECT_THROW(job.setText(QStringLiteral("QRYOK"), QStringLiteral("x")), std::out_of_range);
 }
 
+TEST(ReportLayout, LabelsNamedAfterFieldsAreFilledFromOneRow)
+{
+    Report report(QStringLiteral("FIS"));
+    report.pageHeader().add(label(QString()).named(QStringLiteral("FISNO")).at(0, 0, 30));
+    report.pageHeader().add(label(QString()).named(QStringLiteral("tarih")).at(40, 0, 30));
+    report.pageHeader().add(
+        label(QStringLiteral("sabit")).named(QStringLiteral("QRSABIT")).at(80, 0, 30));
+    report.detail().add(field(QStringLiteral("AD")).named(QStringLiteral("AD")).at(0, 0, 30));
+    report.summary().add(label(QStringLiteral("eski"))
+                             .named(QStringLiteral("TUTAR"))
+                             .mask(QStringLiteral("#,0.00"))
+                             .suffix(QStringLiteral(" YTL. taşınırın"))
+                             .at(0, 0, 80));
+    report.summary().add(label(QStringLiteral("eski")).named(QStringLiteral("ACIK")).at(90, 0));
+    report.summary().addChild(5).add(
+        label(QString())
+            .named(QStringLiteral("TUR"))
+            .words({{QStringLiteral("G"), QStringLiteral("GİRİŞ FİŞİ")}})
+            .at(0, 0, 50));
+
+    ListRowSource slip(QStringList{QStringLiteral("FISNO"), QStringLiteral("TARIH"),
+                                   QStringLiteral("AD"), QStringLiteral("TUTAR"),
+                                   QStringLiteral("ACIK"), QStringLiteral("TUR"),
+                                   QStringLiteral("BASKA")},
+                       {{145, QDate(2025, 3, 5), QStringLiteral("satır adı"), 12500.0, QVariant(),
+                         QStringLiteral("G"), QStringLiteral("x")}});
+    ASSERT_TRUE(slip.first());
+    const QStringList filled = report.fillLabels(slip);
+    EXPECT_EQ(filled, (QStringList{QStringLiteral("FISNO"), QStringLiteral("tarih"),
+                                   QStringLiteral("TUTAR"), QStringLiteral("ACIK"),
+                                   QStringLiteral("TUR")}));
+    // Labels show the value as they print it; a NULL empties the label; the detail's field
+    // and labels named otherwise keep what they had.
+    EXPECT_EQ(
+        report.layout().texts(0),
+        (QStringList{QStringLiteral("145"), QStringLiteral("05.03.2025"), QStringLiteral("sabit"),
+                     QStringLiteral("12.500,00 YTL. taşınırın"), QStringLiteral("GİRİŞ FİŞİ")}));
+    EXPECT_EQ(report.element(QStringLiteral("AD")).kind(), Element::Kind::Field);
+}
+
 TEST(ReportLayout, ShrunkBandDropsTheElementsBelowItsNewHeight)
 {
     Report report(QStringLiteral("TUTANAK"));
@@ -342,37 +418,6 @@ TEST(ReportLayout, ShrunkBandDropsTheElementsBelowItsNewHeight)
     EXPECT_FALSE(shrunk.texts(0).contains(QStringLiteral("İmza 1")));
     EXPECT_TRUE(shrunk.texts(0).contains(QStringLiteral("Tutanak metni")));
     EXPECT_TRUE(shrunk.page(0).rects.empty());
-}
-
-TEST(ReportLayout, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
-{
-    auto layoutWith = [](const QString &deputy) {
-        Report report(QStringLiteral("ONAY"));
-        report.detail().add(
-            signature(QStringLiteral("Ali VELİ"), deputy, QStringLiteral("Kaymakam"))
-                .named(QStringLiteral("IMZA"))
-                .at(120, 0, 60));
-        report.detail().add(label(QStringLiteral("dipnot")).at(0, 5));
-        return report.layout();
-    };
-    const Document without = layoutWith(QString());
-    const Document with = layoutWith(QStringLiteral("Kaymakam V."));
-    EXPECT_EQ(without.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam"),
-                                             QStringLiteral("dipnot")}));
-    EXPECT_EQ(with.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam V."),
-                                          QStringLiteral("Kaymakam"), QStringLiteral("dipnot")}));
-    const TextRun *name = findRun(with, 0, QStringLiteral("Ali VELİ"));
-    const Unit line = name->height;
-    EXPECT_EQ(findRun(with, 0, QStringLiteral("Kaymakam"))->y,
-              findRun(without, 0, QStringLiteral("Kaymakam"))->y + line);
-    EXPECT_EQ(findRun(with, 0, QStringLiteral("dipnot"))->y,
-              findRun(without, 0, QStringLiteral("dipnot"))->y + line);
-    // An empty name leaves its line blank; the title stays in place.
-    Report blank(QStringLiteral("ONAY"));
-    blank.detail().add(signature(QString(), QString(), QStringLiteral("Kaymakam")).at(120, 0, 60));
-    const Document blankDocument = blank.layout();
-    EXPECT_EQ(findRun(blankDocument, 0, QStringLiteral("Kaymakam"))->y,
-              findRun(without, 0, QStringLiteral("Kaymakam"))->y);
 }
 
 TEST(ReportLayout, HookComputesColumnsChoosesMasksAndSkipsRows)

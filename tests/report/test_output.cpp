@@ -1,6 +1,7 @@
 #include "report/messages.h"
 #include "report/pagepainter.h"
 #include "report/previewdialog.h"
+#include "report/printdialogsscript.h"
 #include "report/printsession.h"
 #include "report/report.h"
 
@@ -21,16 +22,21 @@ using reporttest::scratchDir;
 
 namespace {
 
-// Restores the program-wide output settings a test changed.
-struct OutputSettingsGuard
+// Scripted print dialogs for one test; restores the program-wide output settings afterwards.
+struct ScriptedOutput
 {
-    ~OutputSettingsGuard()
+    ScriptedOutput()
+    {
+        auto script = std::make_unique<ScriptedPrintDialogs>();
+        dialogs = script.get();
+        installPrintDialogs(std::move(script));
+    }
+    ~ScriptedOutput()
     {
         setDirectPrintPdfFolder({});
-        setPrintDialogRunner({});
-        setPreviewRunner({});
-        setFailureReporter({});
+        installPrintDialogs(nullptr);
     }
+    ScriptedPrintDialogs *dialogs;
 };
 
 // Pages numbered "Sayfa n / m" in the page header, `rows` detail lines.
@@ -170,11 +176,11 @@ TEST(ReportOutput, UnwritablePdfIsReportedAndNothingIsLeftBehind)
 
 TEST(ReportOutput, DirectPrintGoesToThePrinterWithTheChosenCopies)
 {
-    OutputSettingsGuard guard;
+    ScriptedOutput output;
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("yazici.pdf"));
     PrintSession session;
-    setPrintDialogRunner([&](QPrinter &printer, QWidget *) {
+    output.dialogs->playPrinter([&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         printer.setCopyCount(2);
@@ -188,7 +194,7 @@ TEST(ReportOutput, DirectPrintGoesToThePrinterWithTheChosenCopies)
 
 TEST(ReportOutput, FailedPrintIsReportedNeverPassedOffAsPrinted)
 {
-    OutputSettingsGuard guard;
+    ScriptedOutput output;
     auto dir = scratchDir();
     PrintSession session;
     session.printer().setOutputFormat(QPrinter::PdfFormat);
@@ -209,7 +215,7 @@ TEST(ReportOutput, FailedPrintIsReportedNeverPassedOffAsPrinted)
 
 TEST(ReportOutput, DirectPrintPdfFolderReceivesOneFilePerJob)
 {
-    OutputSettingsGuard guard;
+    ScriptedOutput output;
     auto dir = scratchDir();
     const QString folder = dir->filePath(QStringLiteral("pdf"));
     setDirectPrintPdfFolder(folder);
@@ -226,18 +232,16 @@ TEST(ReportOutput, DirectPrintPdfFolderReceivesOneFilePerJob)
 
 TEST(ReportOutput, PreviewShowsTheLaidOutPagesAndPrintsWithTheSessionsPrinter)
 {
-    OutputSettingsGuard guard;
+    ScriptedOutput output;
     auto dir = scratchDir();
     setDirectPrintPdfFolder(dir->path());
-    int asked = 0;
-    setPrintDialogRunner([&](QPrinter &printer, QWidget *) {
-        ++asked;
+    output.dialogs->playPrinter([&](QPrinter &printer) {
         printer.setCopyCount(2);
         return true;
     });
     int previewPages = 0;
     QString windowTitle;
-    setPreviewRunner([&](PreviewDialog &dialog) {
+    output.dialogs->playPreviews([&](PreviewDialog &dialog) {
         previewPages = dialog.pageCount();
         windowTitle = dialog.windowTitle();
         EXPECT_TRUE(dialog.printDocument());
@@ -250,38 +254,38 @@ TEST(ReportOutput, PreviewShowsTheLaidOutPagesAndPrintsWithTheSessionsPrinter)
     EXPECT_EQ(previewPages, 3);
     EXPECT_EQ(windowTitle, QStringLiteral("Önizleme - SAYFALAR"));
     // No printer chosen before: the preview asked once, then printed with those copies.
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(output.dialogs->printerDialogs(), 1);
     ASSERT_EQ(session.writtenFiles().size(), 1);
     EXPECT_EQ(pdfPageCount(session.writtenFiles()[0]), 6);
 
     // The next preview of the same command uses the printer already chosen.
     session.preview(document);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(output.dialogs->printerDialogs(), 1);
+    EXPECT_EQ(output.dialogs->previewTitles(),
+              (QStringList{QStringLiteral("SAYFALAR"), QStringLiteral("SAYFALAR")}));
     EXPECT_EQ(session.writtenFiles().size(), 2);
 }
 
 TEST(ReportOutput, PreviewPrintCancelledOrFailedPrintsNothingAndSaysSo)
 {
-    OutputSettingsGuard guard;
+    ScriptedOutput output;
     auto dir = scratchDir();
-    QStringList failures;
-    setFailureReporter([&](const QString &message, QWidget *) { failures.append(message); });
     PrintSession session;
     PreviewDialog dialog(pagedDocument(3), session);
 
-    setPrintDialogRunner([](QPrinter &, QWidget *) { return false; });
+    output.dialogs->playPrinter([](QPrinter &) { return false; });
     EXPECT_FALSE(dialog.printDocument());
-    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_TRUE(output.dialogs->failures().isEmpty());
     EXPECT_TRUE(session.writtenFiles().isEmpty());
 
-    setPrintDialogRunner([](QPrinter &, QWidget *) { return true; });
+    output.dialogs->playPrinter([](QPrinter &) { return true; });
     QFile blocker(dir->filePath(QStringLiteral("dosya")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     setDirectPrintPdfFolder(dir->filePath(QStringLiteral("dosya/alt")));
     EXPECT_FALSE(dialog.printDocument());
-    EXPECT_EQ(failures, QStringList{messages::pdfFolderNotCreated(
-                            dir->filePath(QStringLiteral("dosya/alt")))});
+    EXPECT_EQ(output.dialogs->failures(), QStringList{messages::pdfFolderNotCreated(
+                                              dir->filePath(QStringLiteral("dosya/alt")))});
 }
 
 TEST(ReportOutput, AnyPreviewCanBeSavedAsPdf)

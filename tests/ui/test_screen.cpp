@@ -3,6 +3,7 @@
 
 #include "core/state.h"
 #include "report/document.h"
+#include "report/printdialogs.h"
 #include "report/printsession.h"
 #include "ui/functionkeys.h"
 #include "ui/messages.h"
@@ -168,7 +169,7 @@ TEST_F(ScreenTest, HazirGuardAndGuardedShow)
 TEST_F(ScreenTest, ClosingAReportPreviewReactivatesItsScreen)
 {
     auto modal = screens_test::installScriptedModal();
-    ui::routePreviewsThroughModal();
+    ui::installScreenPrintDialogs();
     LoggingScreen screen(log, QStringLiteral("STAGE"));
     screen.show();
     int previews = 0;
@@ -180,7 +181,7 @@ TEST_F(ScreenTest, ClosingAReportPreviewReactivatesItsScreen)
     ui::guardedShow([&] { session.preview(report::Document()); });
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(screen.activations, 2);
-    report::setPreviewRunner({});
+    report::installPrintDialogs(nullptr);
     screen.closeWith(QDialog::Rejected);
 }
 

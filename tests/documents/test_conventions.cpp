@@ -1,12 +1,18 @@
-#include "report/documentparts.h"
+#include "documents/conventions.h"
+
+#include "report/makerline.h"
 #include "report/report.h"
+
+#include "report/report_test_util.h"
 
 #include <QBuffer>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+using namespace documents;
 using namespace report;
+using reporttest::findRun;
 
 namespace {
 
@@ -26,14 +32,13 @@ const QString kHeading = QStringLiteral("T.C.\nÇANKAYA KAYMAKAMLIĞI\nİlçe Mi
 Document headerDocument(const QByteArray &logo)
 {
     Report report(QStringLiteral("BELGE"));
-    const qreal below = addHeaderBlock(report.pageHeader(), report.contentWidth(),
-                                       HeaderBlock{logo, kHeading, QStringLiteral("2025/17")});
-    report.pageHeader().add(
-        label(QStringLiteral("ONAY BELGESİ")).at(0, below + 2, report.contentWidth()).centre());
+    BandWriter page(report.pageHeader(), report.contentWidth());
+    headerBlock(page, HeaderBlock{logo, kHeading, QStringLiteral("2025/17")});
+    page.space(2).line(label(QStringLiteral("ONAY BELGESİ")).centre());
     return report.layout();
 }
 
-TEST(ReportDocumentParts, HeaderBlockWithLogoHeadingAndFileNumber)
+TEST(DocumentsConventions, HeaderBlockWithLogoHeadingAndFileNumber)
 {
     for (const char *format : {"PNG", "BMP", "JPEG"}) {
         const Document document = headerDocument(imageBytes(format));
@@ -53,7 +58,7 @@ TEST(ReportDocumentParts, HeaderBlockWithLogoHeadingAndFileNumber)
     }
 }
 
-TEST(ReportDocumentParts, HeaderBlockWithoutLogoKeepsItsLayout)
+TEST(DocumentsConventions, HeaderBlockWithoutLogoKeepsItsLayout)
 {
     const Document with = headerDocument(imageBytes("PNG"));
     for (const QByteArray &logo : {QByteArray(), QByteArray("bu bir resim değil")}) {
@@ -67,7 +72,7 @@ TEST(ReportDocumentParts, HeaderBlockWithoutLogoKeepsItsLayout)
     }
 }
 
-TEST(ReportDocumentParts, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDown)
+TEST(DocumentsConventions, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDown)
 {
     const Document document = headerDocument({});
     const Page &page = document.page(0);
@@ -83,16 +88,16 @@ TEST(ReportDocumentParts, HeadingLinesAreCentredAndALongHeadingPushesTheTitleDow
     for (int i = 1; i <= 8; ++i)
         longHeading += QStringLiteral("Satır %1\n").arg(i);
     Report report(QStringLiteral("BELGE"));
-    const qreal below = addHeaderBlock(report.pageHeader(), report.contentWidth(),
-                                       HeaderBlock{{}, longHeading.trimmed(), QString()});
-    report.pageHeader().add(label(QStringLiteral("BAŞLIK")).at(0, below + 2));
+    BandWriter header(report.pageHeader(), report.contentWidth());
+    headerBlock(header, HeaderBlock{{}, longHeading.trimmed(), QString()});
+    header.space(2).line(label(QStringLiteral("BAŞLIK")));
     const Document tall = report.layout();
     const QStringList texts = tall.texts(0);
     EXPECT_EQ(texts.last(), QStringLiteral("BAŞLIK"));
     EXPECT_EQ(texts.size(), 10); // 8 heading lines, "Kayıt No :", the title
 }
 
-TEST(ReportDocumentParts, ConventionTexts)
+TEST(DocumentsConventions, ConventionTexts)
 {
     EXPECT_EQ(referenceNumber(QStringLiteral("B.05.4.KYM.0.06-"), QStringLiteral("934")),
               QStringLiteral("B.05.4.KYM.0.06-934"));
@@ -108,21 +113,16 @@ TEST(ReportDocumentParts, ConventionTexts)
     EXPECT_EQ(makerLine().fontSpec().size, 8);
 }
 
-} // namespace
-
-namespace {
-
-TEST(ReportDocumentParts, LabelValueRowsPushDownBelowALongValue)
+TEST(DocumentsConventions, LabelValueRowsPushDownBelowALongValue)
 {
     Report report(QStringLiteral("ONAY"));
-    const qreal width = report.contentWidth();
-    const qreal below = addLabelValues(
-        report.detail(), 0, 60, width,
-        {{QStringLiteral("İŞİN TANIMI"), QStringLiteral("Kırtasiye alımı")},
-         {QStringLiteral("AÇIKLAMA"), QStringLiteral("uzun açıklama ").repeated(20).trimmed(),
-          QStringLiteral("ACIK")},
-         {QStringLiteral("Yaklaşık Maliyet"), moneyTL(12500)}});
-    report.detail().add(label(QStringLiteral("SON")).at(0, below + 2));
+    BandWriter letter(report.detail(), report.contentWidth());
+    labelValues(letter, 60,
+                {{QStringLiteral("İŞİN TANIMI"), QStringLiteral("Kırtasiye alımı")},
+                 {QStringLiteral("AÇIKLAMA"),
+                  QStringLiteral("uzun açıklama ").repeated(20).trimmed(), QStringLiteral("ACIK")},
+                 {QStringLiteral("Yaklaşık Maliyet"), moneyTL(12500)}});
+    letter.space(2).line(label(QStringLiteral("SON")));
     EXPECT_TRUE(report.hasElement(QStringLiteral("ACIK")));
     const Document document = report.layout();
     const QStringList lines = document.pageText(0).split(QLatin1Char('\n'));
@@ -133,6 +133,38 @@ TEST(ReportDocumentParts, LabelValueRowsPushDownBelowALongValue)
     EXPECT_FALSE(lines[2].contains(QStringLiteral(" : ")));
     EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Yaklaşık Maliyet : 12.500,00.TL"));
     EXPECT_EQ(lines.last(), QStringLiteral("SON"));
+}
+
+TEST(DocumentsConventions, DeputyLineMovesTheTitleAndWhatFollowsOneLineDown)
+{
+    auto layoutWith = [](const QString &name, const QString &deputy) {
+        Report report(QStringLiteral("ONAY"));
+        BandWriter letter(report.detail(), report.contentWidth());
+        letter.row(
+            {gap(),
+             cell(signature(name, deputy, QStringLiteral("Kaymakam")).named(QStringLiteral("IMZA")),
+                  60)});
+        letter.line(label(QStringLiteral("dipnot")));
+        return report.layout();
+    };
+    const Document without = layoutWith(QStringLiteral("Ali VELİ"), QString());
+    const Document with = layoutWith(QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam V."));
+    EXPECT_EQ(without.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam"),
+                                             QStringLiteral("dipnot")}));
+    EXPECT_EQ(with.texts(0), (QStringList{QStringLiteral("Ali VELİ"), QStringLiteral("Kaymakam V."),
+                                          QStringLiteral("Kaymakam"), QStringLiteral("dipnot")}));
+    const Unit line = findRun(with, 0, QStringLiteral("Ali VELİ"))->height;
+    EXPECT_EQ(findRun(with, 0, QStringLiteral("Kaymakam"))->y,
+              findRun(without, 0, QStringLiteral("Kaymakam"))->y + line);
+    EXPECT_EQ(findRun(with, 0, QStringLiteral("dipnot"))->y,
+              findRun(without, 0, QStringLiteral("dipnot"))->y + line);
+    // The block sits at the right of the line, centred in its place.
+    const TextRun *title = findRun(without, 0, QStringLiteral("Kaymakam"));
+    const QRect content = without.page(0).setup.contentRect();
+    EXPECT_NEAR(title->x + title->width / 2.0, content.right() + 1 - 300, 1.0);
+    // An empty name leaves its line blank; the title stays in place.
+    EXPECT_EQ(findRun(layoutWith(QString(), QString()), 0, QStringLiteral("Kaymakam"))->y,
+              title->y);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
-#include "report/qronlist.h"
+#include "documents/qronlist.h"
 
-#include "report/documentparts.h"
+#include "report/makerline.h"
 #include "report/pagepainter.h"
 
-#include "report_test_util.h"
+#include "report/report_test_util.h"
 
 #include <gtest/gtest.h>
 
 using namespace report;
+using documents::QRONLIST;
 using reporttest::pdfText;
 using reporttest::scratchDir;
 
@@ -34,7 +35,7 @@ std::shared_ptr<ListRowSource> listRows(int count)
     return rows;
 }
 
-TEST(ReportQronlist, PrintsTheListWithItsHeaderOnEveryPage)
+TEST(DocumentsQronlist, PrintsTheListWithItsHeaderOnEveryPage)
 {
     const Document document = QRONLIST(listRows(120), QDate(2025, 6, 30)).layout();
     ASSERT_GE(document.pageCount(), 2);
@@ -56,7 +57,7 @@ TEST(ReportQronlist, PrintsTheListWithItsHeaderOnEveryPage)
     EXPECT_TRUE(last.endsWith(makerText()));
 }
 
-TEST(ReportQronlist, EmptyListPrintsThePageHeaderAndTheMakerLine)
+TEST(DocumentsQronlist, EmptyListPrintsThePageHeaderAndTheMakerLine)
 {
     const Document document = QRONLIST(listRows(0), QDate(2025, 6, 30)).layout();
     ASSERT_EQ(document.pageCount(), 1);
@@ -65,7 +66,7 @@ TEST(ReportQronlist, EmptyListPrintsThePageHeaderAndTheMakerLine)
     EXPECT_EQ(lines.last(), makerText());
 }
 
-TEST(ReportQronlist, LettersWithoutAWordPrintAsThemselvesAndWordsPassThrough)
+TEST(DocumentsQronlist, LettersWithoutAWordPrintAsThemselvesAndWordsPassThrough)
 {
     auto rows = std::make_shared<ListRowSource>(kFields);
     rows->append({QStringLiteral("7"), QDate(2025, 2, 3), QString(), QStringLiteral("Onarım"),
@@ -76,7 +77,7 @@ TEST(ReportQronlist, LettersWithoutAWordPrintAsThemselvesAndWordsPassThrough)
         << text.toStdString();
 }
 
-TEST(ReportQronlist, PdfReadsBackInTurkish)
+TEST(DocumentsQronlist, PdfReadsBackInTurkish)
 {
     auto dir = scratchDir();
     const QString file = dir->filePath(QStringLiteral("qronlist.pdf"));

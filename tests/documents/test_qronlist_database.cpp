@@ -1,5 +1,5 @@
+#include "documents/qronlist.h"
 #include "report/bandprint.h"
-#include "report/qronlist.h"
 #include "report/queryrowsource.h"
 
 #include "db/query.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace report;
+using documents::QRONLIST;
 
 namespace {
 
@@ -30,7 +31,7 @@ void insertFile(db::Transaction &transaction, int kayno, const QDate &date, cons
               {QStringLiteral("D"), drm}});
 }
 
-TEST(ReportQronlistDatabase, PrintsTheFilteredFilesInTheScreensOrderFromTheCallersTransaction)
+TEST(DocumentsQronlistDatabase, PrintsTheFilteredFilesInTheScreensOrderFromTheCallersTransaction)
 {
     testsupport::TestDatabase t;
     db::Transaction &transaction = t.transaction();
@@ -67,7 +68,7 @@ TEST(ReportQronlistDatabase, PrintsTheFilteredFilesInTheScreensOrderFromTheCalle
                            QStringLiteral("Hizmetleri"), QStringLiteral("Müdürlüğü")}));
 }
 
-TEST(ReportQronlistDatabase, AnEmptyListPrintsItsHeader)
+TEST(DocumentsQronlistDatabase, AnEmptyListPrintsItsHeader)
 {
     testsupport::TestDatabase t;
     auto rows = std::make_shared<QueryRowSource>(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/band.h"
+#include "report/bandwriter.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -8,9 +8,10 @@
 
 #include <vector>
 
-namespace report {
-
-// The pieces every official document shares.
+// The conventions every official document shares: the header block, the reference number,
+// dates, money, "label : value" rows and signature blocks. Templates write them with a
+// report::BandWriter, in the order the document reads.
+namespace documents {
 
 // The header block: the institution's logo (TANIM.LOGO) at the left, the heading
 // (TANIM.BASLIK1) centred with one printed line per line of its text, "Kayıt No :" and the
@@ -22,20 +23,19 @@ struct HeaderBlock
     QString fileNumber;
 };
 constexpr qreal kHeaderBlockHeight = 25; // mm; a longer heading grows the band
-// Adds the block at `top` across `width` mm and returns the mm below it.
-qreal addHeaderBlock(Band &band, qreal width, const HeaderBlock &block, qreal top = 0);
+void headerBlock(report::BandWriter &writer, const HeaderBlock &block);
 
-// Rows of "label : value" as the forms list them, from `top` (mm): the label at the left in
-// `labelWidth`, the value after a colon up to `width`. A long value wraps and pushes the rows
-// below it down. A value may be named, to be set by name later. Returns the mm below the rows.
+// Rows of "label : value" as the forms list them: the label in `labelWidth` mm, a colon, the
+// value up to the end of the line. A long value wraps and pushes the rows below it down. A
+// value may be named, to be set by name later (Report::setText, Report::fillLabels).
 struct LabelValue
 {
     QString label;
     QString value;
     QString name = {};
 };
-qreal addLabelValues(Band &band, qreal top, qreal labelWidth, qreal width,
-                     const std::vector<LabelValue> &rows, const Font &font = {});
+void labelValues(report::BandWriter &writer, qreal labelWidth, const std::vector<LabelValue> &rows,
+                 const report::Font &font = {});
 
 // The reference number: the prefix AYAR.SAYI immediately followed by ONAY.SAYI.
 QString referenceNumber(const QString &prefix, const QString &number);
@@ -47,13 +47,10 @@ QString moneyText(double amount);
 QString moneyTL(double amount);
 
 // A signature block: the name, the deputy title on its own line when there is one, then the
-// title (an empty name leaves its line blank). Use as the text of a label:
-//   band.add(signature(name, deputy, title).named(u"IMZA"_s).at(120, 40, 60));
+// title (an empty name leaves its line blank), centred in its place. With a deputy line the
+// title and everything written below the block move one line down. Blocks side by side:
+//   writer.row({cell(signature(tlpyet, {}, tlpunv)), cell(signature(onadsoy, vekil, ongor))});
 QString signatureText(const QString &name, const QString &deputy, const QString &title);
-Element signature(const QString &name, const QString &deputy, const QString &title);
+report::Element signature(const QString &name, const QString &deputy, const QString &title);
 
-// The small line naming the software's maker, in 8 points, at the end of a document.
-QString makerText();
-Element makerLine();
-
-} // namespace report
+} // namespace documents
