@@ -4,6 +4,8 @@
 #include "db/query.h"
 #include "db/transaction.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -37,20 +39,39 @@ qint64 insertWithHighestNumber(db::Transaction &transaction, const QString &tabl
                                const QString &column,
                                const std::function<void(qint64 number)> &insert)
 {
+    // Numbers below `past` are known to be taken: committed meanwhile, or posted and not yet
+    // committed by another workstation, which MAX cannot see. The next attempt goes past them
+    // instead of trying the same number again.
+    qint64 past = 0;
+    bool waitedForLock = false;
     for (int attempt = 1;; ++attempt) {
-        const qint64 number = nextHighestNumber(transaction, table, column);
-        db::Savepoint savepoint(transaction);
-        try {
-            insert(number);
-            if (countWithNumber(transaction, table, column, number) == 1) {
-                savepoint.release();
-                return number;
+        const qint64 number = std::max(nextHighestNumber(transaction, table, column), past);
+        {
+            db::Savepoint savepoint(transaction);
+            try {
+                insert(number);
+                if (countWithNumber(transaction, table, column, number) == 1) {
+                    savepoint.release();
+                    return number;
+                }
+            } catch (const db::DbError &error) {
+                if (!error.isUniqueViolation())
+                    throw;
             }
-        } catch (const db::DbError &error) {
-            if (!error.isUniqueViolation() || attempt >= kAttempts)
-                throw;
-            continue; // the savepoint's destructor undoes the row
+        } // the savepoint undoes the row
+        // A clash with a row this transaction cannot see: another workstation holds the number
+        // uncommitted, and the insert has waited the lock time-out for it. That wait is paid
+        // once; a second one ends in the lock message, never in "already exists".
+        if (countWithNumber(transaction, table, column, number) == 0) {
+            if (waitedForLock)
+                throw db::DbError::lockConflict(
+                    QStringLiteral("%1 tablosunda %2 numarası başka bir kullanıcının henüz "
+                                   "kaydetmediği bir kayıtta.")
+                        .arg(table)
+                        .arg(number));
+            waitedForLock = true;
         }
+        past = number + 1;
         if (attempt >= kAttempts)
             throw db::DbError(
                 QStringLiteral("%1 için boş bir numara bulunamadı; lütfen tekrar deneyiniz.")

@@ -16,6 +16,11 @@ DbError::DbError(const QString &message, long gdsCode, int sqlCode)
         m_codes.push_back(gdsCode);
 }
 
+DbError DbError::lockConflict(const QString &message)
+{
+    return DbError(message, isc_lock_conflict);
+}
+
 bool DbError::hasCode(long code) const
 {
     return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();

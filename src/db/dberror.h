@@ -13,6 +13,9 @@ class DbError : public std::runtime_error
 {
 public:
     DbError(const QString &message, long gdsCode = 0, int sqlCode = 0);
+    // A lock conflict found by the program itself (a row another workstation holds
+    // uncommitted): shown with the lock message.
+    static DbError lockConflict(const QString &message);
 
     QString message() const { return m_message; }
     long gdsCode() const { return m_gdsCode; }
