@@ -127,16 +127,15 @@ int usageCount(db::Transaction &transaction, qint64 fkod)
 
 Outcome remove(db::Transaction &transaction, qint64 fkod)
 {
+    const QString inUse = QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz..");
     try {
         if (usageCount(transaction, fkod) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."));
+            return refuse(inUse);
     } catch (const db::DbError &error) {
         return refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
-        db::exec(transaction, QStringLiteral("DELETE FROM FIRMA WHERE FKOD=:FK"),
-                 {{QStringLiteral("FK"), fkod}});
-    });
+    return removeDefinition(transaction, QStringLiteral("DELETE FROM FIRMA WHERE FKOD=:FK"),
+                            {{QStringLiteral("FK"), fkod}}, inUse);
 }
 
 Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode, Commit commit)

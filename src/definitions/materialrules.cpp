@@ -130,16 +130,15 @@ int usageCount(db::Transaction &transaction, const QString &skod)
 
 Outcome remove(db::Transaction &transaction, const QString &skod)
 {
+    const QString inUse = QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz..");
     try {
         if (usageCount(transaction, skod) > 0)
-            return refuse(QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz.."));
+            return refuse(inUse);
     } catch (const db::DbError &error) {
         return refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
-        db::exec(transaction, QStringLiteral("DELETE FROM STOK WHERE SKOD=:SK"),
-                 {{QStringLiteral("SK"), skod}});
-    });
+    return removeDefinition(transaction, QStringLiteral("DELETE FROM STOK WHERE SKOD=:SK"),
+                            {{QStringLiteral("SK"), skod}}, inUse);
 }
 
 QVariantMap newCardDefaults()

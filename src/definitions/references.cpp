@@ -1,5 +1,6 @@
 #include "definitions/references.h"
 
+#include "db/dberror.h"
 #include "db/query.h"
 
 namespace definitions {
@@ -43,6 +44,27 @@ int countReferencesLike(db::Transaction &transaction, const QList<Reference> &re
                         const QString &pattern)
 {
     return countWith(transaction, references, pattern, QStringLiteral(" LIKE "));
+}
+
+Outcome removeDefinition(db::Transaction &transaction, const QString &sql,
+                         const QVariantMap &params, const QString &inUse)
+{
+    QString message;
+    Outcome outcome = writeAllOrNothing(transaction, Commit::Now, [&] {
+        try {
+            db::exec(transaction, sql, params);
+        } catch (const db::DbError &error) {
+            // A lock time-out may come with the foreign key's name: the row is still held.
+            if (error.isLockConflict())
+                message = error.sentence();
+            else if (error.isForeignKeyViolation())
+                message = inUse;
+            throw;
+        }
+    });
+    if (outcome && !message.isEmpty())
+        outcome = refuse(message);
+    return outcome;
 }
 
 } // namespace definitions

@@ -80,10 +80,8 @@ Outcome remove(db::Transaction &transaction, const QString &bkod)
     } catch (const db::DbError &error) {
         return refuse(error.userMessage());
     }
-    return writeAllOrNothing(transaction, Commit::Now, [&] {
-        db::exec(transaction, QStringLiteral("DELETE FROM BIRIM WHERE BKOD=:BK"),
-                 {{QStringLiteral("BK"), bkod}});
-    });
+    return removeDefinition(transaction, QStringLiteral("DELETE FROM BIRIM WHERE BKOD=:BK"),
+                            {{QStringLiteral("BK"), bkod}}, kInUse);
 }
 
 Outcome save(db::Transaction &transaction, ui::TableRecord &card, CardMode mode)
