@@ -83,10 +83,10 @@ protected:
     }
 
     // Committed rows only, as a third workstation would see them.
-    int committedCount(const QString &sql, const QString &key)
+    int committedCount(const QString &sql)
     {
         db::Transaction fresh(a, options(0));
-        const int count = db::scalar(fresh, sql, {{u"K"_s, key}}).toInt();
+        const int count = db::scalar(fresh, sql).toInt();
         fresh.commit();
         return count;
     }
@@ -109,8 +109,7 @@ struct RaceCase
 {
     const char *name;
     QString addDefinition;                               // committed by A first
-    QString definitionCount;                             // ":K" is the key
-    QString key;                                         // the definition's key, as text
+    QString definitionCount;                             // 1 while it exists
     std::function<void(db::Transaction &)> addReference; // posted by B, not committed
     std::function<Outcome(db::Transaction &)> remove;    // A's delete command
     QString inUse;                                       // the delete's own message
@@ -120,7 +119,7 @@ QList<RaceCase> raceCases()
 {
     return {
         {"sub-unit of a unit", u"INSERT INTO BIRIM (BKOD, BIRIM) VALUES ('020304', 'Zabıta')"_s,
-         u"SELECT COUNT(*) FROM BIRIM WHERE BKOD=:K"_s, u"020304"_s,
+         u"SELECT COUNT(*) FROM BIRIM WHERE BKOD='020304'"_s,
          [](db::Transaction &t) {
              const units::SubUnitResult added = addSubUnit(t, u"Depo"_s, u"020304"_s);
              ASSERT_FALSE(added.refusal) << added.refusal->message.toStdString();
@@ -129,7 +128,7 @@ QList<RaceCase> raceCases()
          u"DİKKAT! Bu Birim Kullanılmıştır. Silemezsiniz.."_s},
         {"firm asked for offers in a file",
          u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (7, 'Kırtasiye Ltd.')"_s,
-         u"SELECT COUNT(*) FROM FIRMA WHERE FKOD=CAST(:K AS INTEGER)"_s, u"7"_s,
+         u"SELECT COUNT(*) FROM FIRMA WHERE FKOD=7"_s,
          [](db::Transaction &t) {
              db::exec(t, u"INSERT INTO TEKFIR (KAYNO, FKOD) VALUES (1, 7)"_s);
          },
@@ -137,7 +136,7 @@ QList<RaceCase> raceCases()
          u"DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."_s},
         {"material on a file's line",
          u"INSERT INTO STOK (SKOD, STOKADI) VALUES ('0200', 'Kalem')"_s,
-         u"SELECT COUNT(*) FROM STOK WHERE SKOD=:K"_s, u"0200"_s,
+         u"SELECT COUNT(*) FROM STOK WHERE SKOD='0200'"_s,
          [](db::Transaction &t) {
              db::exec(t, u"INSERT INTO MALZEME (KAYNO, HARNO, SKOD) VALUES (1, 1, '0200')"_s);
          },
@@ -164,18 +163,18 @@ TEST_F(DeleteRaces, AnUncommittedReferenceAndTheDeleteNeverBothSucceed)
             ASSERT_TRUE(whileOpen);
             EXPECT_TRUE(whileOpen->message == race.inUse || whileOpen->message == kLockMessage)
                 << whileOpen->message.toStdString();
-            EXPECT_EQ(committedCount(race.definitionCount, race.key), 1);
+            EXPECT_EQ(committedCount(race.definitionCount), 1);
 
             if (bCommits) {
                 mainB->commitRetaining();
                 const Outcome afterCommit = race.remove(*mainA);
                 ASSERT_TRUE(afterCommit);
                 EXPECT_EQ(afterCommit->message, race.inUse);
-                EXPECT_EQ(committedCount(race.definitionCount, race.key), 1);
+                EXPECT_EQ(committedCount(race.definitionCount), 1);
             } else {
                 mainB->rollbackRetaining();
                 EXPECT_FALSE(race.remove(*mainA));
-                EXPECT_EQ(committedCount(race.definitionCount, race.key), 0);
+                EXPECT_EQ(committedCount(race.definitionCount), 0);
             }
         }
     }
@@ -202,7 +201,7 @@ TEST_F(DeleteRaces, AReferenceToADefinitionDeletedElsewhereIsRefused)
     EXPECT_TRUE(afterCommit.refusal->message.startsWith(gone))
         << afterCommit.refusal->message.toStdString();
     mainB->commitRetaining();
-    EXPECT_EQ(committedCount(u"SELECT COUNT(*) FROM BIRDET WHERE BKOD=:K"_s, u"05"_s), 0);
+    EXPECT_EQ(committedCount(u"SELECT COUNT(*) FROM BIRDET WHERE BKOD='05'"_s), 0);
 }
 
 // Clerks who only add references do not wait on each other: with no lock wait at all, both
@@ -220,5 +219,24 @@ TEST_F(DeleteRaces, ClerksAddingReferencesToOneUnitDoNotWait)
     EXPECT_FALSE(second.refusal) << second.refusal->message.toStdString();
     noWaitA.commit();
     noWaitB.commit();
-    EXPECT_EQ(committedCount(u"SELECT COUNT(*) FROM BIRDET WHERE BKOD=:K"_s, u"06"_s), 2);
+    EXPECT_EQ(committedCount(u"SELECT COUNT(*) FROM BIRDET WHERE BKOD='06'"_s), 2);
+}
+
+// While another workstation holds the definition's own row (its card saved, not committed),
+// the delete ends with the lock message alone, without the database's text, and deletes
+// nothing; once that workstation commits, the delete goes through.
+TEST_F(DeleteRaces, ADefinitionHeldElsewhereEndsTheDeleteWithTheLockMessage)
+{
+    db::exec(*mainA, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (8, 'Kırtasiye Ltd.')"_s);
+    mainA->commitRetaining();
+    db::exec(*mainB, u"UPDATE FIRMA SET YETKILI='Ayşe Kaya' WHERE FKOD=8"_s);
+
+    const Outcome whileHeld = firms::remove(*mainA, 8);
+    ASSERT_TRUE(whileHeld);
+    EXPECT_EQ(whileHeld->message, kLockMessage);
+    EXPECT_EQ(committedCount(u"SELECT COUNT(*) FROM FIRMA WHERE FKOD=8"_s), 1);
+
+    mainB->commitRetaining();
+    EXPECT_FALSE(firms::remove(*mainA, 8));
+    EXPECT_EQ(committedCount(u"SELECT COUNT(*) FROM FIRMA WHERE FKOD=8"_s), 0);
 }
