@@ -54,7 +54,7 @@ Outcome removeDefinition(db::Transaction &transaction, const QString &sql,
         try {
             db::exec(transaction, sql, params);
         } catch (const db::DbError &error) {
-            // A lock time-out may come with the foreign key's name: the row is still held.
+            // Checked first: a row still held elsewhere is a lock, whatever else is reported.
             if (error.isLockConflict())
                 message = error.sentence();
             else if (error.isForeignKeyViolation())
