@@ -11,14 +11,28 @@
 -- BLOB SUB_TYPE TEXT, picture = BLOB SUB_TYPE BINARY.
 --
 -- Keys: a primary key (or unique constraint) stands where the program treats a column as the
--- identity of a row. The database declares no foreign keys, on purpose:
---   * the procurement list deletes a file's rows in the order TEKFIR, TEKLIF, MALZEME, ONDET,
---     ONAY, DEGER, DEGFIR, i.e. the header before some of its children;
---   * DEGER and DEGFIR rows may name firm 0 (a line that no firm bid on), which is no FIRMA row;
---   * 0 stands for "none" in many reference columns (ISTEK.TKAYNO, TISLEM.ILGNO,
---     TISLEM.VERBDKOD, TASHAR.SICIL ...);
---   * the program checks references itself before deleting a definition.
--- Instead, every join column carries an index so that lists stay fast on a large year.
+-- identity of a row.
+--
+-- Foreign keys tie a reference to a definition where the program never allows the reference
+-- to point nowhere: units (BIRIM), firms (FIRMA) and materials (STOK) named by files, lines,
+-- credit orders, slips, requests and sub-units. The engine checks them against every row,
+-- uncommitted ones of other workstations included, which the delete rules' counts cannot see:
+-- a definition deleted on one workstation and a new reference to it posted on another can
+-- never both succeed, while clerks who only add references never wait on each other. Each key
+-- names the join index the lists use (USING INDEX), so no second index is made.
+-- Left without a foreign key, on purpose:
+--   * the tables of one procurement file among themselves: the procurement list deletes a
+--     file's rows in the order TEKFIR, TEKLIF, MALZEME, ONDET, ONAY, DEGER, DEGFIR, i.e. the
+--     header before some of its children;
+--   * links that are kept when their target goes: a deleted request keeps its slip, a deleted
+--     slip leaves ILGNO and TKAYNO in place;
+--   * columns where "none" is a value, not NULL: firm 0 on DEGER and DEGFIR (a line no firm
+--     bid on), and on ISTEK.FKOD and TISLEM.KURKOD, which take it from them; USERS.OZEL "0"
+--     (all units); TISLEM.VERBDKOD 0 (no sub-unit); ISTEK.TKAYNO, TISLEM.ILGNO, TASHAR.SICIL;
+--   * account codes (HPLAN): STOK.HKOD is empty for services, the procurement transfer copies
+--     it onto slip lines, and a code is in use through every code that starts with it.
+-- The program still counts references itself before deleting a definition, for its message.
+-- Every other join column carries an index so that lists stay fast on a large year.
 
 -- Turkish alphabetical order for every text column that follows (Ç after C, ı before i, Ş after
 -- S ...), and Turkish upper/lower case (UPPER('i') = 'İ'). Equality stays exact.
@@ -182,9 +196,10 @@ CREATE TABLE BIRDET (
     BIRDET  VARCHAR(50),
     BKOD    VARCHAR(6),
     CONSTRAINT PK_BIRDET PRIMARY KEY (BDKOD),
-    CONSTRAINT UQ_BIRDET_AD UNIQUE (BIRDET, BKOD)
+    CONSTRAINT UQ_BIRDET_AD UNIQUE (BIRDET, BKOD),
+    CONSTRAINT FK_BIRDET_BKOD FOREIGN KEY (BKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_BIRDET_BKOD
 );
-CREATE INDEX IX_BIRDET_BKOD ON BIRDET (BKOD);
 
 CREATE TABLE STOK (
     SKOD     VARCHAR(10) NOT NULL,
@@ -302,10 +317,11 @@ CREATE TABLE ONAY (
     SOZ        VARCHAR(1),
     YMTAR      DATE,
     YMTUR      VARCHAR(1),
-    CONSTRAINT PK_ONAY PRIMARY KEY (KAYNO)
+    CONSTRAINT PK_ONAY PRIMARY KEY (KAYNO),
+    CONSTRAINT FK_ONAY_BKOD FOREIGN KEY (BKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_ONAY_BKOD
 );
 CREATE INDEX IX_ONAY_TARIH ON ONAY (TARIH);
-CREATE INDEX IX_ONAY_BKOD ON ONAY (BKOD);
 CREATE INDEX IX_ONAY_BUTKAYNO1 ON ONAY (BUTKAYNO1);
 CREATE INDEX IX_ONAY_MADDE ON ONAY (MADDE);
 
@@ -365,17 +381,20 @@ CREATE TABLE MALZEME (
     BKOD    VARCHAR(6),
     YAKMAL  DOUBLE PRECISION,
     FIYAT   DOUBLE PRECISION,
-    CONSTRAINT PK_MALZEME PRIMARY KEY (KAYNO, HARNO)
+    CONSTRAINT PK_MALZEME PRIMARY KEY (KAYNO, HARNO),
+    CONSTRAINT FK_MALZEME_SKOD FOREIGN KEY (SKOD)
+        REFERENCES STOK (SKOD) USING INDEX IX_MALZEME_SKOD,
+    CONSTRAINT FK_MALZEME_BKOD FOREIGN KEY (BKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_MALZEME_BKOD
 );
-CREATE INDEX IX_MALZEME_SKOD ON MALZEME (SKOD);
-CREATE INDEX IX_MALZEME_BKOD ON MALZEME (BKOD);
 
 CREATE TABLE TEKFIR (
     KAYNO  INTEGER NOT NULL,
     FKOD   INTEGER NOT NULL,
-    CONSTRAINT PK_TEKFIR PRIMARY KEY (KAYNO, FKOD)
+    CONSTRAINT PK_TEKFIR PRIMARY KEY (KAYNO, FKOD),
+    CONSTRAINT FK_TEKFIR_FKOD FOREIGN KEY (FKOD)
+        REFERENCES FIRMA (FKOD) USING INDEX IX_TEKFIR_FKOD
 );
-CREATE INDEX IX_TEKFIR_FKOD ON TEKFIR (FKOD);
 
 CREATE TABLE TEKLIF (
     KAYNO   INTEGER NOT NULL,
@@ -421,9 +440,10 @@ CREATE TABLE SIPARIS (
     KAYNO   INTEGER NOT NULL,
     FKOD    INTEGER,
     NOTLAR  BLOB SUB_TYPE TEXT,
-    CONSTRAINT PK_SIPARIS PRIMARY KEY (KAYNO)
+    CONSTRAINT PK_SIPARIS PRIMARY KEY (KAYNO),
+    CONSTRAINT FK_SIPARIS_FKOD FOREIGN KEY (FKOD)
+        REFERENCES FIRMA (FKOD) USING INDEX IX_SIPARIS_FKOD
 );
-CREATE INDEX IX_SIPARIS_FKOD ON SIPARIS (FKOD);
 
 -- BKOD: a unit code of up to six characters, VARCHAR(6) (see ONAY).
 CREATE TABLE SIPMLZ (
@@ -440,10 +460,12 @@ CREATE TABLE SIPMLZ (
     ONAY    VARCHAR(22),
     OGOR    VARCHAR(22),
     ACIK    VARCHAR(100),
-    CONSTRAINT PK_SIPMLZ PRIMARY KEY (KAYNO, HARNO)
+    CONSTRAINT PK_SIPMLZ PRIMARY KEY (KAYNO, HARNO),
+    CONSTRAINT FK_SIPMLZ_SKOD FOREIGN KEY (SKOD)
+        REFERENCES STOK (SKOD) USING INDEX IX_SIPMLZ_SKOD,
+    CONSTRAINT FK_SIPMLZ_BKOD FOREIGN KEY (BKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_SIPMLZ_BKOD
 );
-CREATE INDEX IX_SIPMLZ_SKOD ON SIPMLZ (SKOD);
-CREATE INDEX IX_SIPMLZ_BKOD ON SIPMLZ (BKOD);
 
 CREATE GENERATOR GEN_ONKAYNO;
 CREATE GENERATOR GEN_SKAYNO;
@@ -485,13 +507,15 @@ CREATE TABLE TISLEM (
     KDV       DOUBLE PRECISION,
     ILGNO     INTEGER,
     MKAYNO    INTEGER,
-    CONSTRAINT PK_TISLEM PRIMARY KEY (KAYNO)
+    CONSTRAINT PK_TISLEM PRIMARY KEY (KAYNO),
+    CONSTRAINT FK_TISLEM_BKOD FOREIGN KEY (BKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_TISLEM_BKOD,
+    CONSTRAINT FK_TISLEM_GBKOD FOREIGN KEY (GBKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_TISLEM_GBKOD
 );
 CREATE INDEX IX_TISLEM_FISNO ON TISLEM (FISNO);
 CREATE INDEX IX_TISLEM_TARIH ON TISLEM (TARIH);
 CREATE INDEX IX_TISLEM_TUR ON TISLEM (TUR);
-CREATE INDEX IX_TISLEM_BKOD ON TISLEM (BKOD);
-CREATE INDEX IX_TISLEM_GBKOD ON TISLEM (GBKOD);
 CREATE INDEX IX_TISLEM_CESKOD ON TISLEM (CESKOD);
 CREATE INDEX IX_TISLEM_KURKOD ON TISLEM (KURKOD);
 CREATE INDEX IX_TISLEM_ILGNO ON TISLEM (ILGNO);
@@ -528,11 +552,12 @@ CREATE TABLE ISTEK (
     ACIK     VARCHAR(50),
     SKAYNO   INTEGER,
     FKOD     INTEGER,
-    CONSTRAINT PK_ISTEK PRIMARY KEY (KAYNO)
+    CONSTRAINT PK_ISTEK PRIMARY KEY (KAYNO),
+    CONSTRAINT FK_ISTEK_BKOD FOREIGN KEY (BKOD)
+        REFERENCES BIRIM (BKOD) USING INDEX IX_ISTEK_BKOD
 );
 CREATE INDEX IX_ISTEK_FISNO ON ISTEK (FISNO);
 CREATE INDEX IX_ISTEK_TARIH ON ISTEK (TARIH);
-CREATE INDEX IX_ISTEK_BKOD ON ISTEK (BKOD);
 CREATE INDEX IX_ISTEK_TKAYNO ON ISTEK (TKAYNO);
 CREATE INDEX IX_ISTEK_SKAYNO ON ISTEK (SKAYNO, FKOD);
 CREATE INDEX IX_ISTEK_FKOD ON ISTEK (FKOD);

@@ -59,6 +59,12 @@ bool DbError::isConversionError() const
                    isc_numeric_out_of_range, isc_transliteration_failed, isc_malformed_string});
 }
 
+bool DbError::isForeignKeyViolation() const
+{
+    return hasAny(*this, {isc_foreign_key, isc_foreign_key_target_doesnt_exist,
+                          isc_foreign_key_references_present});
+}
+
 bool DbError::isConnectionError() const
 {
     return hasAny(*this, {isc_io_error, isc_io_open_err, isc_network_error, isc_net_connect_err,
@@ -68,25 +74,33 @@ bool DbError::isConnectionError() const
                           isc_wrong_ods});
 }
 
+QString DbError::sentence() const
+{
+    if (isConnectionError())
+        return QStringLiteral("Veritabanına bağlanılamadı.");
+    if (isLockConflict())
+        return QStringLiteral("Kayıt başka bir kullanıcı tarafından kullanılıyor. "
+                              "Lütfen biraz sonra tekrar deneyiniz.");
+    if (isUniqueViolation())
+        return QStringLiteral("Bu kayıt zaten var.");
+    if (hasCode(isc_foreign_key_references_present))
+        return QStringLiteral("Kayıt başka kayıtlarda kullanıldığından silinemez, kodu "
+                              "değiştirilemez.");
+    if (isForeignKeyViolation())
+        return QStringLiteral("Seçilen tanım (birim, firma veya malzeme) bulunamadı; başka bir "
+                              "kullanıcı silmiş olabilir.");
+    if (isStringTruncation())
+        return QStringLiteral("Girilen metin alan uzunluğundan uzun.");
+    if (isConversionError())
+        return QStringLiteral("Girilen değer alanın türüne uygun değil.");
+    return QStringLiteral("Veritabanı işlemi yapılamadı.");
+}
+
 QString DbError::userMessage() const
 {
-    QString sentence;
-    if (isConnectionError())
-        sentence = QStringLiteral("Veritabanına bağlanılamadı.");
-    else if (isLockConflict())
-        sentence = QStringLiteral("Kayıt başka bir kullanıcı tarafından kullanılıyor. "
-                                  "Lütfen biraz sonra tekrar deneyiniz.");
-    else if (isUniqueViolation())
-        sentence = QStringLiteral("Bu kayıt zaten var.");
-    else if (isStringTruncation())
-        sentence = QStringLiteral("Girilen metin alan uzunluğundan uzun.");
-    else if (isConversionError())
-        sentence = QStringLiteral("Girilen değer alanın türüne uygun değil.");
-    else
-        sentence = QStringLiteral("Veritabanı işlemi yapılamadı.");
     if (m_message.isEmpty())
-        return sentence;
-    return sentence + u'\n' + m_message;
+        return sentence();
+    return sentence() + u'\n' + m_message;
 }
 
 } // namespace db

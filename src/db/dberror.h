@@ -28,11 +28,17 @@ public:
     isLockConflict() const; // lock conflict / update conflict / deadlock with another transaction
     bool isStringTruncation() const; // text longer than its column
     bool isConversionError() const;  // a value that does not convert to the column's type
+    // A foreign key refused the statement: a reference to a row that does not exist (or that
+    // another transaction has deleted), or a delete or key change of a row that rows of
+    // another table still name, committed or not.
+    bool isForeignKeyViolation() const;
     bool
     isConnectionError() const; // file missing, server unreachable, login refused, connection lost
 
     // A clear Turkish sentence for a message box, followed by Firebird's own text.
     QString userMessage() const;
+    // The Turkish sentence of userMessage() alone, for a command that shows no database text.
+    QString sentence() const;
 
 private:
     QString m_message;

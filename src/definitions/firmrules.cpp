@@ -133,16 +133,15 @@ int usageCount(db::Transaction &transaction, qint64 fkod)
 
 ui::Outcome remove(db::Transaction &transaction, qint64 fkod)
 {
+    const QString inUse = QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz..");
     try {
         if (usageCount(transaction, fkod) > 0)
-            return ui::refuse(QStringLiteral("DİKKAT! Bu Firma Kullanılmıştır. Silemezsiniz.."));
+            return ui::refuse(inUse);
     } catch (const db::DbError &error) {
         return ui::refuse(error.userMessage());
     }
-    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
-        db::exec(transaction, QStringLiteral("DELETE FROM FIRMA WHERE FKOD=:FK"),
-                 {{QStringLiteral("FK"), fkod}});
-    });
+    return removeDefinition(transaction, QStringLiteral("DELETE FROM FIRMA WHERE FKOD=:FK"),
+                            {{QStringLiteral("FK"), fkod}}, inUse);
 }
 
 ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,

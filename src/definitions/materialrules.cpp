@@ -135,16 +135,15 @@ int usageCount(db::Transaction &transaction, const QString &skod)
 
 ui::Outcome remove(db::Transaction &transaction, const QString &skod)
 {
+    const QString inUse = QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz..");
     try {
         if (usageCount(transaction, skod) > 0)
-            return ui::refuse(QStringLiteral("DİKKAT! Bu Malzeme Kullanılmıştır. Silemezsiniz.."));
+            return ui::refuse(inUse);
     } catch (const db::DbError &error) {
         return ui::refuse(error.userMessage());
     }
-    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
-        db::exec(transaction, QStringLiteral("DELETE FROM STOK WHERE SKOD=:SK"),
-                 {{QStringLiteral("SK"), skod}});
-    });
+    return removeDefinition(transaction, QStringLiteral("DELETE FROM STOK WHERE SKOD=:SK"),
+                            {{QStringLiteral("SK"), skod}}, inUse);
 }
 
 QVariantMap newCardDefaults()

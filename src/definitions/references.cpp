@@ -1,6 +1,8 @@
 #include "definitions/references.h"
 
+#include "db/dberror.h"
 #include "db/query.h"
+#include "ui/allornothing.h"
 
 namespace definitions {
 
@@ -43,6 +45,27 @@ int countReferencesLike(db::Transaction &transaction, const QList<Reference> &re
                         const QString &pattern)
 {
     return countWith(transaction, references, pattern, QStringLiteral(" LIKE "));
+}
+
+ui::Outcome removeDefinition(db::Transaction &transaction, const QString &sql,
+                             const QVariantMap &params, const QString &inUse)
+{
+    QString message;
+    ui::Outcome outcome = ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
+        try {
+            db::exec(transaction, sql, params);
+        } catch (const db::DbError &error) {
+            // Checked first: a row still held elsewhere is a lock, whatever else is reported.
+            if (error.isLockConflict())
+                message = error.sentence();
+            else if (error.isForeignKeyViolation())
+                message = inUse;
+            throw;
+        }
+    });
+    if (outcome && !message.isEmpty())
+        outcome = ui::refuse(message);
+    return outcome;
 }
 
 } // namespace definitions

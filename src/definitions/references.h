@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/commandoutcome.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace db {
 class Transaction;
@@ -26,6 +29,14 @@ int countReferences(db::Transaction &transaction, const QList<Reference> &refere
 // The same with "<column> LIKE :K" (account codes: a code and everything that starts with it).
 int countReferencesLike(db::Transaction &transaction, const QList<Reference> &references,
                         const QString &pattern);
+
+// Deletes a definition with `sql`, all or nothing, and commits. A new database refuses the
+// delete while a row of another table names the definition, also one that another workstation
+// has not committed yet (which no count can see): that ends with `inUse`, the definition's own
+// "in use" message, or with the lock message while the other workstation still holds the row
+// (after the lock time-out); never with the database's own text.
+ui::Outcome removeDefinition(db::Transaction &transaction, const QString &sql,
+                             const QVariantMap &params, const QString &inUse);
 
 // True when the database has this column in this table.
 bool columnExists(db::Transaction &transaction, const QString &table, const QString &column);

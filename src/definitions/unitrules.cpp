@@ -83,10 +83,8 @@ ui::Outcome remove(db::Transaction &transaction, const QString &bkod)
     } catch (const db::DbError &error) {
         return ui::refuse(error.userMessage());
     }
-    return ui::writeAllOrNothing(transaction, ui::Commit::Now, [&] {
-        db::exec(transaction, QStringLiteral("DELETE FROM BIRIM WHERE BKOD=:BK"),
-                 {{QStringLiteral("BK"), bkod}});
-    });
+    return removeDefinition(transaction, QStringLiteral("DELETE FROM BIRIM WHERE BKOD=:BK"),
+                            {{QStringLiteral("BK"), bkod}}, kInUse);
 }
 
 ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode)

@@ -297,6 +297,8 @@ TEST(Schema, RowsTheProgramWritesAreAccepted)
     // grand-total label of a print row, and a unit's 25-character officers on a file.
     const char *const inserts[] = {
         "INSERT INTO DEGER(KAYNO,FKOD,HARNO,SKOD,TEKLIF) VALUES(5,0,1,'1001',0)",
+        "INSERT INTO DEGFIR(KAYNO,FKOD) VALUES(5,0)",
+        "INSERT INTO BIRIM(BKOD,BIRIM) VALUES('020304','Uzun Kodlu Birim')",
         "INSERT INTO ONAY(KAYNO,TARIH,BKOD) VALUES(5,CURRENT_DATE,'020304')",
         "INSERT INTO MALZEME(KAYNO,HARNO,BKOD) VALUES(5,1,'020304')",
         "INSERT INTO SIPMLZ(KAYNO,HARNO,BKOD) VALUES(5,1,'020304')",
@@ -308,11 +310,119 @@ TEST(Schema, RowsTheProgramWritesAreAccepted)
         "'Strateji Geliştirme Müdür','Abdurrahman Karamanoğulla','Destek Hizmetleri Müdürü.')",
         "INSERT INTO ISTEK(KAYNO,SKAYNO,FKOD) VALUES(1,0,0)",
         "INSERT INTO ISTEK(KAYNO,SKAYNO,FKOD) VALUES(2,0,0)",
+        // "None" written as 0 or as an empty text, where the program does so.
+        "INSERT INTO USERS(HNO,USR,OZEL) VALUES(3,'VELİ','0')",
+        "INSERT INTO TISLEM(KAYNO,BKOD,GBKOD,KURKOD,VERBDKOD,ILGNO) VALUES(6,'01',NULL,0,0,0)",
+        "INSERT INTO STOK(SKOD,STOKADI,TUR,HKOD) VALUES('1002','Bakım Hizmeti','H','')",
     };
     for (const char *insert : inserts)
         EXPECT_NO_THROW(db::exec(t.transaction(), QString::fromUtf8(insert))) << insert;
     EXPECT_EQ(db::scalar(t.transaction(), u"SELECT OZEL FROM USERS WHERE HNO=2"_s).toString(),
               u"020304"_s);
+}
+
+// A new database ties every reference to a unit, firm or material that the program never lets
+// point nowhere to its definition with a foreign key, on the join index the lists use.
+TEST(Schema, ReferencesToDefinitionsAreForeignKeys)
+{
+    testsupport::TestDatabase t;
+    db::Query q(t.transaction(),
+                u"SELECT TRIM(C.RDB$RELATION_NAME) CHILD, TRIM(S.RDB$FIELD_NAME) COL, "
+                "TRIM(P.RDB$RELATION_NAME) PARENT, TRIM(C.RDB$INDEX_NAME) IDX, "
+                "TRIM(R.RDB$DELETE_RULE) DEL, TRIM(R.RDB$UPDATE_RULE) UPD "
+                "FROM RDB$RELATION_CONSTRAINTS C "
+                "JOIN RDB$REF_CONSTRAINTS R ON R.RDB$CONSTRAINT_NAME=C.RDB$CONSTRAINT_NAME "
+                "JOIN RDB$RELATION_CONSTRAINTS P ON P.RDB$CONSTRAINT_NAME=R.RDB$CONST_NAME_UQ "
+                "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME=C.RDB$INDEX_NAME "
+                "WHERE C.RDB$CONSTRAINT_TYPE='FOREIGN KEY'"_s);
+    QStringList keys;
+    for (q.open(); !q.eof(); q.next()) {
+        keys << u"%1.%2 -> %3"_s.arg(q.field(u"CHILD"_s).toString(), q.field(u"COL"_s).toString(),
+                                     q.field(u"PARENT"_s).toString());
+        EXPECT_EQ(q.field(u"IDX"_s).toString(),
+                  u"IX_%1_%2"_s.arg(q.field(u"CHILD"_s).toString(), q.field(u"COL"_s).toString()));
+        // Deleting or re-coding a definition in use is refused, never passed on.
+        EXPECT_EQ(q.field(u"DEL"_s).toString(), u"RESTRICT"_s) << keys.last().toStdString();
+        EXPECT_EQ(q.field(u"UPD"_s).toString(), u"RESTRICT"_s) << keys.last().toStdString();
+    }
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{
+                        u"BIRDET.BKOD -> BIRIM"_s,
+                        u"ISTEK.BKOD -> BIRIM"_s,
+                        u"MALZEME.BKOD -> BIRIM"_s,
+                        u"MALZEME.SKOD -> STOK"_s,
+                        u"ONAY.BKOD -> BIRIM"_s,
+                        u"SIPARIS.FKOD -> FIRMA"_s,
+                        u"SIPMLZ.BKOD -> BIRIM"_s,
+                        u"SIPMLZ.SKOD -> STOK"_s,
+                        u"TEKFIR.FKOD -> FIRMA"_s,
+                        u"TISLEM.BKOD -> BIRIM"_s,
+                        u"TISLEM.GBKOD -> BIRIM"_s,
+                    }));
+}
+
+// A reference to a missing definition and the delete of a definition in use are refused, each
+// with its own Turkish sentence; nothing is written.
+TEST(Schema, AnOrphanIsRefusedWithAClearSentence)
+{
+    testsupport::TestDatabase t;
+    auto refusal = [&](const QString &sql) {
+        try {
+            db::exec(t.transaction(), sql);
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.isForeignKeyViolation()) << e.message().toStdString();
+            EXPECT_FALSE(e.isLockConflict()) << e.message().toStdString();
+            return e.sentence();
+        }
+        ADD_FAILURE() << "accepted: " << sql.toStdString();
+        return QString();
+    };
+    EXPECT_EQ(refusal(u"INSERT INTO ONAY(KAYNO,TARIH,BKOD) VALUES(1,CURRENT_DATE,'99')"_s),
+              u"Seçilen tanım (birim, firma veya malzeme) bulunamadı; başka bir kullanıcı "
+              "silmiş olabilir."_s);
+    db::exec(t.transaction(), u"INSERT INTO ONAY(KAYNO,TARIH,BKOD) VALUES(1,CURRENT_DATE,'01')"_s);
+    EXPECT_EQ(refusal(u"DELETE FROM BIRIM WHERE BKOD='01'"_s),
+              u"Kayıt başka kayıtlarda kullanıldığından silinemez, kodu değiştirilemez."_s);
+    EXPECT_EQ(refusal(u"UPDATE BIRIM SET BKOD='02' WHERE BKOD='01'"_s),
+              u"Kayıt başka kayıtlarda kullanıldığından silinemez, kodu değiştirilemez."_s);
+    EXPECT_EQ(db::scalar(t.transaction(), u"SELECT COUNT(*) FROM BIRIM WHERE BKOD='01'"_s).toInt(),
+              1);
+}
+
+// The keys leave the program's own orders alone: a procurement file is deleted header before
+// children, a deleted request keeps its slip, and a deleted slip leaves the numbers that name
+// it on its request and on the exit slip copied from it.
+TEST(Schema, TheProgramsOwnDeletesStillWork)
+{
+    testsupport::TestDatabase t;
+    const char *const rows[] = {
+        "INSERT INTO STOK(SKOD,STOKADI) VALUES('1001','Kalem')",
+        "INSERT INTO FIRMA(FKOD,FIRMA) VALUES(1,'Kırtasiye Ltd.')",
+        "INSERT INTO ONAY(KAYNO,TARIH,BKOD) VALUES(1,CURRENT_DATE,'01')",
+        "INSERT INTO ONDET(KAYNO) VALUES(1)",
+        "INSERT INTO MALZEME(KAYNO,HARNO,SKOD,BKOD) VALUES(1,1,'1001','01')",
+        "INSERT INTO TEKFIR(KAYNO,FKOD) VALUES(1,1)",
+        "INSERT INTO TEKLIF(KAYNO,FKOD,HARNO,SKOD,TEKLIF) VALUES(1,1,1,'1001',10)",
+        "INSERT INTO DEGER(KAYNO,FKOD,HARNO,SKOD,TEKLIF) VALUES(1,1,1,'1001',10)",
+        "INSERT INTO DEGFIR(KAYNO,FKOD) VALUES(1,1)",
+        "INSERT INTO TISLEM(KAYNO,TUR,BKOD,KURKOD) VALUES(1,'G','01',1)",
+        "INSERT INTO TISLEM(KAYNO,TUR,BKOD,ILGNO) VALUES(2,'Ç','01',1)",
+        "INSERT INTO ISTEK(KAYNO,BKOD,TKAYNO,SKAYNO,FKOD) VALUES(1,'01',1,1,1)",
+        "INSERT INTO ISTEK(KAYNO,BKOD,TKAYNO) VALUES(2,'01',2)",
+    };
+    for (const char *row : rows)
+        ASSERT_NO_THROW(db::exec(t.transaction(), QString::fromUtf8(row))) << row;
+    const char *const deletes[] = {
+        "DELETE FROM TEKFIR WHERE KAYNO=1",  "DELETE FROM TEKLIF WHERE KAYNO=1",
+        "DELETE FROM MALZEME WHERE KAYNO=1", "DELETE FROM ONDET WHERE KAYNO=1",
+        "DELETE FROM ONAY WHERE KAYNO=1",    "DELETE FROM DEGER WHERE KAYNO=1",
+        "DELETE FROM DEGFIR WHERE KAYNO=1",  "DELETE FROM ISTEK WHERE KAYNO=2",
+        "DELETE FROM TISLEM WHERE KAYNO=1",
+    };
+    for (const char *statement : deletes)
+        EXPECT_NO_THROW(db::exec(t.transaction(), QString::fromUtf8(statement))) << statement;
+    EXPECT_EQ(db::scalar(t.transaction(), u"SELECT TKAYNO FROM ISTEK WHERE KAYNO=1"_s).toInt(), 1);
+    EXPECT_EQ(db::scalar(t.transaction(), u"SELECT ILGNO FROM TISLEM WHERE KAYNO=2"_s).toInt(), 1);
 }
 
 } // namespace
