@@ -98,7 +98,15 @@ protected:
 class DemoMasterDetailTest : public ::testing::Test
 {
 protected:
-    DemoMasterDetailTest() { messages = screens_test::installScriptedMessages(); }
+    DemoMasterDetailTest()
+    {
+        messages = screens_test::installScriptedMessages();
+        // The materials the lines name (a line must name a material that exists).
+        for (const QString &skod : {u"150.01"_s, u"150.02"_s, u"150.03"_s})
+            db::exec(t.transaction(), u"INSERT INTO STOK (SKOD, STOKADI) VALUES (:S, 'Malzeme')"_s,
+                     {{u"S"_s, skod}});
+        t.transaction().commitRetaining();
+    }
 
     void open(int tag = 0, int kayno = 0)
     {
