@@ -95,8 +95,6 @@ public:
     // The activation sequence.
     void activateMenu();
     bool connectionFailed() const { return m_connectionFailed; }
-    // Why the last IBASEAC could not open the database (connectionfailure.h); empty when it did.
-    QString connectionFailure() const { return m_connectionFailure; }
     // The connection's parameter lines as the last IBASEAC set them.
     QStringList connectionParameterLines() const { return m_connectionLines; }
     bool versionAccepted() const { return m_versionAccepted; }
@@ -188,7 +186,7 @@ private:
     bool m_activating = false;
     bool m_ended = false;
     bool m_endRequested = false;
-    QString m_connectionFailure;
+    QString m_connectionFailure; // why IBASEAC could not open the database (connectionfailure.h)
     QString m_nextYear;
     QStringList m_connectionLines;
     std::unique_ptr<ConnectionPrefetch> m_prefetch;
