@@ -1,11 +1,10 @@
-// The program's entry point: wires the pieces together and nothing else.
-//
-//   korvelika [user [password]] [--pdf-folder DIR]
-//   korvelika --create-database [--year YYYY] [--folder DIR]
+// The program's entry point: wires the pieces together and nothing else. The command line is
+// described in shell/commandline.h ("korvelika --help").
 
 #include "data/createdatabasecommand.h"
 #include "report/printsession.h"
 #include "shell/application.h"
+#include "shell/commandline.h"
 #include "shell/installationsettings.h"
 #include "shell/program.h"
 #include "ui/modal.h"
@@ -13,41 +12,35 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-namespace {
-
-// Removes "--pdf-folder DIR" from the arguments; returns DIR, or an empty text when absent.
-QString takePdfFolderOption(QStringList &arguments)
-{
-    const int at = arguments.indexOf(QStringLiteral("--pdf-folder"));
-    if (at < 0 || at + 1 >= arguments.size())
-        return {};
-    const QString folder = arguments.at(at + 1);
-    arguments.remove(at, 2);
-    return folder;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
+    QStringList rawArguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        rawArguments << QString::fromLocal8Bit(argv[i]);
 
-    if (data::isCreateDatabaseCommand(arguments)) {
-        // A command-line tool: no window, so no display is needed.
+    // Answers on the terminal: no window, so no display is needed.
+    {
+        QTextStream out(stdout);
+        if (shell::printInformation(rawArguments, out))
+            return 0;
+    }
+    if (data::isCreateDatabaseCommand(rawArguments)) {
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return data::runCreateDatabaseCommand(arguments, out, err);
+        return data::runCreateDatabaseCommand(rawArguments, out, err);
     }
 
     // The single-instance test and the database's attachment start before Qt does.
     shell::ProgramStart start;
     shell::Application app(argc, argv);
+    // Qt has taken its own options (-platform, -style ...) out of the command line by now: the
+    // user name and the password are the first two of what is left.
+    const shell::CommandLine commandLine =
+        shell::readCommandLine(QCoreApplication::arguments().mid(1));
 
-    // "Direct print" goes to PDF files when the installation or the command line names a folder.
-    QString pdfFolder = takePdfFolderOption(arguments);
+    // "Direct print" goes to PDF files when the command line or the installation names a folder.
+    QString pdfFolder = commandLine.pdfFolder;
     if (pdfFolder.isEmpty())
         pdfFolder = shell::InstallationSettings::load().pdfFolder;
     report::setDirectPrintPdfFolder(pdfFolder);
@@ -56,5 +49,5 @@ int main(int argc, char *argv[])
     // a print that failed is told through the program's one message service.
     ui::installScreenPrintDialogs();
 
-    return shell::runProgram(app, arguments, start);
+    return shell::runProgram(app, commandLine.login, start);
 }

@@ -2,7 +2,6 @@
 
 #include "core/state.h"
 #include "data/dm.h"
-#include "db/dberror.h"
 #include "shell/institutionsettings.h"
 #include "shell/versioncheck.h"
 
@@ -13,13 +12,13 @@ ConnectionPrefetch::ConnectionPrefetch(data::DM &dm, db::ConnectionParams params
 {
     m_attempt = std::async(std::launch::async, [this, &dm, params = m_params] {
         dm.open(params);
-        // Errors of these reads are left to the main window's own reads.
+        // Errors of these reads are left to the main window's own reads, which run again.
         try {
             core::Ayar read;
-            TANIMOKU(dm.IBTransaction1(), read);
+            readInstitutionSettings(dm.IBTransaction1(), read);
             m_institution = std::move(read);
             readDatabaseVersion(dm.IBTransaction1());
-        } catch (const db::DbError &) {
+        } catch (const std::exception &) {
         }
     });
 }
@@ -32,6 +31,12 @@ ConnectionPrefetch::~ConnectionPrefetch()
         m_attempt.get();
     } catch (const std::exception &) {
     }
+}
+
+void ConnectionPrefetch::wait() const
+{
+    if (m_attempt.valid())
+        m_attempt.wait();
 }
 
 bool ConnectionPrefetch::takeOver(const db::ConnectionParams &params)

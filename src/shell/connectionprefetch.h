@@ -20,6 +20,10 @@ namespace shell {
 //
 // The connection routine then takes the connection over when it asks for the same database;
 // otherwise it lets the attempt finish and opens the data module itself.
+//
+// The thread touches nothing but the data module and this object: nothing of Qt's that the
+// application object sets up (pictures, plugins), and nothing the main thread reads before
+// takeOver() has waited for the attempt.
 class ConnectionPrefetch
 {
 public:
@@ -31,11 +35,14 @@ public:
     ConnectionPrefetch &operator=(const ConnectionPrefetch &) = delete;
 
     // Waits for the attempt. True when it attached the database that `params` name: the data
-    // module is open. Throws its db::DbError when it failed on that database. False, with the
-    // attempt's outcome left aside, when `params` name another database or login.
+    // module is open. Throws its error (a db::DbError, or whatever else stopped the attach)
+    // when it failed on that database. False, with the attempt's outcome left aside, when
+    // `params` name another database or login.
     bool takeOver(const db::ConnectionParams &params);
+    // Waits until the attempt has ended, attached or failed, without taking it over.
+    void wait() const;
     // After a takeOver() that returned true: the institution settings the attempt read
-    // (TANIMOKU), when it could read them.
+    // (readInstitutionSettings), when it could read them.
     const std::optional<core::Ayar> &institutionSettings() const { return m_institution; }
 
 private:

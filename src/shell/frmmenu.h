@@ -9,6 +9,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+
+namespace core {
+struct Ayar;
+}
+namespace db {
+struct ConnectionParams;
+}
 
 class QAction;
 class QComboBox;
@@ -57,7 +65,7 @@ public:
     struct Options
     {
         QStringList arguments; // command line after the program name: user, password
-        QString lockFolder;    // folder of the single-instance lock (the temporary folder)
+        QString lockFolder;    // folder of the single-instance lock (the user's runtime folder)
         // The program's lock when the start has taken it already (else the window's own).
         SingleInstance *instance = nullptr;
         std::function<QDate()> today = [] { return QDate::currentDate(); };
@@ -96,6 +104,9 @@ public:
     // Ends the program from within a command: permits closing and closes the window.
     void endProgram();
     bool programEnded() const { return m_ended; }
+    // Ending was asked for from outside (the session ends): the activation starts nothing
+    // more, and a screen it waits on counts as left.
+    void endRequested() { m_endRequested = true; }
 
     // The menu item that opens the screen `screenName` ("FRMONYLST", "FRMGENTAN" ...). Every
     // item is there and enabled from the start; an item whose screen has no opener attached yet
@@ -152,6 +163,9 @@ private:
     void showDateLine();
     // The connection (frmmenuconnection.cpp).
     void openSystemFromMenu();
+    // Opens the yearly database, taking the start's attempt over when it attached the same;
+    // then returns the institution settings that attempt read, if any. Throws when it fails.
+    std::optional<core::Ayar> openYearDatabase(const db::ConnectionParams &params);
     // The login (frmmenulogin.cpp).
     bool login();
     // The menu (frmmenuitems.cpp).
@@ -171,6 +185,8 @@ private:
     bool m_versionAccepted = false;
     bool m_activating = false;
     bool m_ended = false;
+    bool m_endRequested = false;
+    QString m_connectionFailure; // why IBASEAC could not open the database (connectionfailure.h)
     QString m_nextYear;
     QStringList m_connectionLines;
     std::unique_ptr<ConnectionPrefetch> m_prefetch;

@@ -4,7 +4,9 @@
 #include "data/connection.h"
 #include "data/dm.h"
 #include "db/dberror.h"
+#include "db/serverwatch.h"
 #include "shell/clickablelabel.h"
+#include "shell/connectionfailure.h"
 #include "shell/connectionprefetch.h"
 #include "shell/frmsplash.h"
 #include "shell/frmsystem.h"
@@ -18,6 +20,7 @@
 #include "ui/modal.h"
 #include "ui/style.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 
@@ -71,6 +74,7 @@ void FrmMenu::IBASEAC()
         LUSR->setText(s.USR);
     }
     m_connectionFailed = false;
+    m_connectionFailure.clear();
     const data::DatabaseLocation location{ayar.SRV, ayar.YOL, ayar.YIL};
     if (!ayar.SRV.isEmpty())
         ayar.YOL = ayar.SRV + u':' + ayar.YOL;
@@ -88,27 +92,45 @@ void FrmMenu::IBASEAC()
 
     const QString password = databasePassword();
     m_connectionLines = data::connectionParameterLines(location, password);
-    const db::ConnectionParams params = data::connectionParams(location, password);
+    std::optional<core::Ayar> prefetched;
+    // Whatever stops the attach, its reason is kept for the clerk (the activation shows it).
+    try {
+        prefetched = openYearDatabase(data::connectionParams(location, password));
+    } catch (const std::exception &error) {
+        m_connectionFailed = true;
+        m_connectionFailure = connectionFailureText(location, error);
+        return;
+    }
+    if (prefetched) {
+        takeInstitutionSettings(*prefetched, ayar);
+        showInstitution();
+    } else {
+        TANIMOKU();
+    }
+    LBLYIL->setText(ayar.YIL);
+}
+
+std::optional<core::Ayar> FrmMenu::openYearDatabase(const db::ConnectionParams &params)
+{
     // The attempt started with the program is taken over when it is the same database, with
     // the institution settings it read.
     const std::unique_ptr<ConnectionPrefetch> prefetch = std::move(m_prefetch);
-    bool takenOver = false;
-    try {
-        takenOver = prefetch && prefetch->takeOver(params);
-        if (!takenOver)
-            data::dm().open(params);
-    } catch (const db::DbError &) {
-        m_connectionFailed = true;
-    }
-    if (!m_connectionFailed) {
-        if (takenOver && prefetch->institutionSettings()) {
-            takeInstitutionSettings(*prefetch->institutionSettings(), ayar);
-            showInstitution();
-        } else {
-            TANIMOKU();
+    if (prefetch) {
+        bool takenOver = false;
+        try {
+            takenOver = prefetch->takeOver(params);
+        } catch (const std::exception &) {
+            // Its failure is not the last word for a local file: it ran while the machine was
+            // busy starting the program, and a second attempt costs little. A server that did
+            // not answer is not waited for twice.
+            if (db::serverPort(QFile::encodeName(params.database).constData()) != 0)
+                throw;
         }
-        LBLYIL->setText(ayar.YIL);
+        if (takenOver)
+            return prefetch->institutionSettings();
     }
+    data::dm().open(params);
+    return std::nullopt;
 }
 
 void FrmMenu::TANIMOKU()

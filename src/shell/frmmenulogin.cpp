@@ -4,12 +4,14 @@
 #include "data/dm.h"
 #include "data/userrights.h"
 #include "db/query.h"
+#include "shell/connectionfailure.h"
 #include "shell/frmpsswd.h"
 #include "shell/frmsystem.h"
 #include "shell/login.h"
 #include "shell/updater.h"
 #include "shell/verkont.h"
 #include "ui/errorreport.h"
+#include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/screenclock.h"
 
@@ -23,20 +25,22 @@ namespace shell {
 
 void FrmMenu::activateMenu()
 {
-    if (m_activating || m_ended)
+    if (m_activating || m_ended || m_endRequested)
         return;
     m_activating = true;
     const auto done = qScopeGuard([this] { m_activating = false; });
     core::Ayar &ayar = core::ayar();
     m_versionAccepted = false;
 
-    // 1-2. Close permission; a connection that failed at start is set up again first.
+    // 1-2. Close permission; a connection that failed at start is set up again first. The clerk
+    // is told why the connection settings open, each time.
     core::kapat() = false;
     while (m_connectionFailed) {
+        ui::messages().warning(m_connectionFailure + u'\n' + kCheckSettingsMessage);
         FrmSystem &system = frmSystem();
         system.Tag = 1;
         ui::modal().run(system);
-        if (system.Tag == 0) {
+        if (system.Tag == 0 || m_endRequested) {
             endProgram();
             return;
         }
@@ -82,6 +86,8 @@ void FrmMenu::activateMenu()
             query.bind(QStringLiteral("BB"), ayar.OZEL);
             query.open();
             LBRM->setText(query.eof() ? QString() : query.field(0).toString());
+        } else {
+            LBRM->clear(); // not the unit of a user who logged in before
         }
     } catch (const std::exception &error) {
         ui::reportError(error);

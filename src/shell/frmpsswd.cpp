@@ -56,6 +56,8 @@ void FrmPsswd::onActivate()
     loginResult = None;
     user = LoggedInUser();
     m_attempts.reset();
+    // Whoever sits at the workstation types the password anew at every login.
+    Edit2->clear();
     if (!userName.isEmpty()) {
         Edit1->setText(userName);
         Edit2->setFocus();

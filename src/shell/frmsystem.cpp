@@ -138,15 +138,27 @@ void FrmSystem::browse()
 
 bool FrmSystem::checkLocalDatabase()
 {
-    if (!QFileInfo(Edit2->text()).isDir()) {
-        ui::messages().warning(kFolderMissingMessage);
-        return false;
+    // A folder or a working year without its database yet: offered to be made, the database
+    // with its reference rows.
+    const QString folder = Edit2->text();
+    if (!QFileInfo(folder).isDir()) {
+        if (!ui::messages().yesNo(kFolderMissingMessage + u'\n' + kCreateFolderAndDatabaseQuestion))
+            return false;
+        if (!QDir().mkpath(folder)) {
+            ui::messages().error(kCreateFolderFailedMessage + u'\n' + folder);
+            return false;
+        }
+        return createDatabase();
     }
     if (QFileInfo::exists(STFULL->text()))
         return true;
-    // A working year without its database yet: offered to be made, with the reference rows.
     if (!ui::messages().yesNo(kFileMissingMessage + u'\n' + kCreateDatabaseQuestion))
         return false;
+    return createDatabase();
+}
+
+bool FrmSystem::createDatabase()
+{
     try {
         data::createDatabaseFile(STFULL->text());
     } catch (const db::DbError &e) {

@@ -43,6 +43,7 @@ protected:
 private:
     void recompute();
     bool checkLocalDatabase();
+    bool createDatabase();
 
     QPushButton *m_save = nullptr;
     QPushButton *m_cancel = nullptr;
@@ -55,6 +56,9 @@ inline const QString kFileMissingMessage =
     QStringLiteral("DİKKAT! Veritabanı Dosyası Bulunamadı..!");
 inline const QString kCreateDatabaseQuestion =
     QStringLiteral("Bu çalışma yılı için yeni veritabanı oluşturulsun mu?");
+inline const QString kCreateFolderAndDatabaseQuestion =
+    QStringLiteral("Klasör ve bu çalışma yılı için yeni veritabanı oluşturulsun mu?");
+inline const QString kCreateFolderFailedMessage = QStringLiteral("DİKKAT! Klasör oluşturulamadı.");
 inline const QString kCreateDatabaseFailedMessage =
     QStringLiteral("DİKKAT! Veritabanı oluşturulamadı.");
 inline const QString kDatabaseCreatedMessage = QStringLiteral("Yeni veritabanı oluşturuldu.");

@@ -17,9 +17,20 @@ QString lookUp(db::Transaction &main, const QString &sql, const QString &code)
     return query.eof() ? QString() : query.field(0).toString();
 }
 
+QByteArray readableLogo(const QByteArray &logo)
+{
+    return !logo.isEmpty() && !QImage::fromData(logo).isNull() ? logo : QByteArray();
+}
+
 } // namespace
 
 void TANIMOKU(db::Transaction &main, core::Ayar &ayar)
+{
+    readInstitutionSettings(main, ayar);
+    ayar.LOGO = readableLogo(ayar.LOGO);
+}
+
+void readInstitutionSettings(db::Transaction &main, core::Ayar &ayar)
 {
     db::Query query(main, QStringLiteral("SELECT KURUM,FTIP,UDUR,ILKOD,ILCEKD,KKOD,EKKOD,AKAKOD,"
                                          "AKBKOD,AMKOD,ONIZ,IHLIDR,MAKAM,SAYI,LOGO FROM TANIM"));
@@ -47,12 +58,7 @@ void TANIMOKU(db::Transaction &main, core::Ayar &ayar)
     ayar.MAKAM = text("MAKAM");
     ayar.SAYI = text("SAYI");
 
-    ayar.LOGO.clear();
-    if (found) {
-        const QByteArray logo = query.field(QStringLiteral("LOGO")).toBytes();
-        if (!logo.isEmpty() && !QImage::fromData(logo).isNull())
-            ayar.LOGO = logo;
-    }
+    ayar.LOGO = found ? query.field(QStringLiteral("LOGO")).toBytes() : QByteArray();
     query.close();
 
     ayar.ILADI = lookUp(main, QStringLiteral("SELECT ILADI FROM IL WHERE ILKOD=:IK"), ayar.ILKOD);
@@ -68,7 +74,7 @@ void takeInstitutionSettings(const core::Ayar &from, core::Ayar &to)
           &core::Ayar::AKAKOD, &core::Ayar::AKBKOD, &core::Ayar::AMKOD, &core::Ayar::IHLIDR,
           &core::Ayar::MAKAM, &core::Ayar::SAYI, &core::Ayar::ILADI, &core::Ayar::ILCE})
         to.*field = from.*field;
-    to.LOGO = from.LOGO;
+    to.LOGO = readableLogo(from.LOGO);
 }
 
 } // namespace shell

@@ -15,8 +15,13 @@ namespace shell {
 // empty. A logo that is not a readable picture is taken as no logo. Database errors are thrown.
 void TANIMOKU(db::Transaction &main, core::Ayar &ayar);
 
-// The values TANIMOKU sets, taken from `from` (a TANIMOKU made elsewhere, e.g. while the
-// program started) into `to`.
+// The same reads without looking into the logo: no picture is decoded, so that it may run on a
+// thread of its own while the program starts (pictures need the application object's
+// plugins). takeInstitutionSettings() drops a logo that is no picture afterwards.
+void readInstitutionSettings(db::Transaction &main, core::Ayar &ayar);
+
+// The values TANIMOKU sets, taken from `from` (read elsewhere, e.g. while the program started)
+// into `to`; a logo that is not a readable picture is taken as no logo.
 void takeInstitutionSettings(const core::Ayar &from, core::Ayar &to);
 
 } // namespace shell

@@ -11,6 +11,7 @@
 #include "shell/terminationsignals.h"
 #include "shell/workstationsettings.h"
 #include "ui/messages.h"
+#include "ui/screen.h"
 #include "ui/style.h"
 
 #include <QApplication>
@@ -34,13 +35,20 @@ db::ConnectionParams startConnectionParams()
 // Ending asked for from outside (the session ends, the machine shuts down): the windows over
 // the main window are closed first, as with Esc (nothing in them is saved), one after the
 // other as each returns to the one below; then the program ends as through its exit item.
+// The program's own screens refuse Esc and the close box; they are left as their cancel
+// command leaves them (Tag 0), and the main window starts nothing more meanwhile.
 void endOnRequest(FrmMenu &menu)
 {
+    menu.endRequested();
     if (QWidget *top = QApplication::activeModalWidget()) {
-        if (auto *dialog = qobject_cast<QDialog *>(top))
+        if (auto *screen = qobject_cast<ui::Screen *>(top)) {
+            screen->Tag = 0;
+            screen->closeWith(QDialog::Rejected);
+        } else if (auto *dialog = qobject_cast<QDialog *>(top)) {
             dialog->reject();
-        else
+        } else {
             top->close();
+        }
         QTimer::singleShot(0, &menu, [&menu] { endOnRequest(menu); });
         return;
     }
@@ -69,13 +77,14 @@ std::unique_ptr<ConnectionPrefetch> ProgramStart::takeConnectionPrefetch()
 int runProgram(QApplication &app, const QStringList &arguments, ProgramStart &start,
                const StartOptions &options)
 {
-    // A second copy ends before it shows anything.
+    // The program's look first: the second copy's message looks like every other box.
+    ui::applyStyle(ui::ownStyleName());
+    // A second copy ends before it shows anything else.
     if (!start.isFirstCopy()) {
         ui::messages().warning(SingleInstance::alreadyRunningMessage());
         return 1;
     }
 
-    ui::applyStyle(ui::ownStyleName());
     auto splash = std::make_unique<FrmSplash>();
     splash->show();
     splash->repaint();

@@ -21,7 +21,7 @@ class FrmMenu;
 class ProgramStart
 {
 public:
-    // `lockFolder`: folder of the single-instance lock; the temporary folder when empty.
+    // `lockFolder`: folder of the single-instance lock; the user's runtime folder when empty.
     explicit ProgramStart(const QString &lockFolder = {});
     ~ProgramStart();
     ProgramStart(const ProgramStart &) = delete;
@@ -50,10 +50,10 @@ struct StartOptions
 
 // The rest of the start and the program's message loop: a second copy's message, the program's
 // style, the splash, the main window (workstation settings, the yearly database taken over from
-// `start`), the screens attached to the menu, then the loop until the main window closes. `arguments` is the command
-// line after the program name (a user name and a password log in without the dialog). Returns
-// the process's exit code. Create the application as shell::Application, whose error handler
-// reports errors that no screen handled.
+// `start`), the screens attached to the menu, then the loop until the main window closes.
+// `arguments` is the command line after the program name (a user name and a password log in without
+// the dialog). Returns the process's exit code. Create the application as shell::Application, whose
+// error handler reports errors that no screen handled.
 int runProgram(QApplication &app, const QStringList &arguments, ProgramStart &start,
                const StartOptions &options = {});
 

@@ -1,15 +1,27 @@
 #include "shell/singleinstance.h"
 
 #include <QDir>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace shell {
 
 namespace {
 
+const QString kLockName = QStringLiteral("KORVELIKA.EXE.lock");
+
+// The user's runtime folder is private to him (and made so by Qt when it has to make one
+// itself). Should there be none, the common temporary folder serves with the user's number in
+// the lock's name.
 QString lockPath(const QString &folder)
 {
-    return QDir(folder.isEmpty() ? QDir::tempPath() : folder)
-        .filePath(QStringLiteral("KORVELIKA.EXE.lock"));
+    if (!folder.isEmpty())
+        return QDir(folder).filePath(kLockName);
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        return QDir(runtime).filePath(kLockName);
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("KORVELIKA.EXE-%1.lock").arg(::getuid()));
 }
 
 } // namespace

@@ -16,31 +16,36 @@ std::unique_ptr<Messages> &installed()
     return service;
 }
 
-QString boxTitle(const QString &title)
+} // namespace
+
+QString programName()
 {
-    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    return QStringLiteral("KORVELIKA");
 }
 
-} // namespace
+QString boxTitle(const Messages::Title &title)
+{
+    return title ? *title : programName();
+}
 
 Messages::~Messages() = default;
 
-void Messages::information(const QString &text, const QString &title)
+void Messages::information(const QString &text, const Title &title)
 {
     show(Kind::Information, messageText(text), title);
 }
 
-void Messages::warning(const QString &text, const QString &title)
+void Messages::warning(const QString &text, const Title &title)
 {
     show(Kind::Warning, messageText(text), title);
 }
 
-void Messages::error(const QString &text, const QString &title)
+void Messages::error(const QString &text, const Title &title)
 {
     show(Kind::Error, messageText(text), title);
 }
 
-bool Messages::yesNo(const QString &text, const QString &title)
+bool Messages::yesNo(const QString &text, const Title &title)
 {
     return ask(messageText(text), title);
 }
@@ -51,11 +56,16 @@ std::optional<QString> Messages::input(const QString &title, const QString &prom
     return askText(title, messageText(prompt), value);
 }
 
-QMessageBox *MessageBoxes::createBox(Kind kind, const QString &text, const QString &title,
+QMessageBox *MessageBoxes::createBox(Kind kind, const QString &text, const Title &title,
                                      QWidget *parent)
 {
+    // The window system shows the program's name in a title bar left empty; a blank keeps the
+    // empty title that a caller asked for.
+    QString shown = boxTitle(title);
+    if (shown.isEmpty())
+        shown = QStringLiteral(" ");
     if (kind == Kind::Question) {
-        auto *box = new QMessageBox(QMessageBox::Question, title, messageText(text),
+        auto *box = new QMessageBox(QMessageBox::Question, shown, messageText(text),
                                     QMessageBox::Yes | QMessageBox::No, parent);
         box->setDefaultButton(QMessageBox::No);
         box->setEscapeButton(QMessageBox::No);
@@ -68,19 +78,19 @@ QMessageBox *MessageBoxes::createBox(Kind kind, const QString &text, const QStri
         icon = QMessageBox::Warning;
     else if (kind == Kind::Error)
         icon = QMessageBox::Critical;
-    auto *box = new QMessageBox(icon, boxTitle(title), messageText(text), QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(icon, shown, messageText(text), QMessageBox::Ok, parent);
     box->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
     return box;
 }
 
-void MessageBoxes::show(Kind kind, const QString &text, const QString &title)
+void MessageBoxes::show(Kind kind, const QString &text, const Title &title)
 {
     const std::unique_ptr<QMessageBox> box(
         createBox(kind, text, title, QApplication::activeWindow()));
     box->exec();
 }
 
-bool MessageBoxes::ask(const QString &text, const QString &title)
+bool MessageBoxes::ask(const QString &text, const Title &title)
 {
     const std::unique_ptr<QMessageBox> box(
         createBox(Kind::Question, text, title, QApplication::activeWindow()));
@@ -90,12 +100,16 @@ bool MessageBoxes::ask(const QString &text, const QString &title)
 std::optional<QString> MessageBoxes::askText(const QString &title, const QString &prompt,
                                              const QString &value)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, value, &ok);
-    if (!ok)
+    // The input box speaks Turkish like the message boxes.
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(QStringLiteral("Tamam"));
+    dialog.setCancelButtonText(QStringLiteral("Vazgeç"));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 Messages &messages()

@@ -35,14 +35,14 @@ void ScriptedMessages::clear()
     m_answers.clear();
 }
 
-void ScriptedMessages::show(Kind kind, const QString &text, const QString &title)
+void ScriptedMessages::show(Kind kind, const QString &text, const Title &title)
 {
-    m_entries.append({kind, text, title});
+    m_entries.append({kind, text, boxTitle(title)});
 }
 
-bool ScriptedMessages::ask(const QString &text, const QString &title)
+bool ScriptedMessages::ask(const QString &text, const Title &title)
 {
-    m_entries.append({Kind::Question, text, title});
+    m_entries.append({Kind::Question, text, boxTitle(title)});
     if (m_answers.empty() || !std::holds_alternative<bool>(m_answers.front())) {
         fail(QStringLiteral("Yanıtı hazırlanmamış soru: \"%1\"").arg(text));
         return false;

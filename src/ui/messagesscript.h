@@ -11,7 +11,8 @@
 
 namespace ui {
 
-// Messages for tests: records every message (kind, text with line breaks, title) and answers
+// Messages for tests: records every message (kind, text with line breaks, the title the box
+// would show: the one given, else the program's name) and answers
 // questions and input boxes from a queue, in order. A question with no answer queued, or an
 // answer of the wrong kind, is reported to the failure handler (by default qFatal with the
 // question's text) and answered No / cancelled.
@@ -45,8 +46,8 @@ public:
     void clear();
 
 protected:
-    void show(Kind kind, const QString &text, const QString &title) override;
-    bool ask(const QString &text, const QString &title) override;
+    void show(Kind kind, const QString &text, const Title &title) override;
+    bool ask(const QString &text, const Title &title) override;
     std::optional<QString> askText(const QString &title, const QString &prompt,
                                    const QString &value) override;
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -46,13 +47,16 @@ TEST_F(ConnectionSettingsTest, ShowsTheStoredSettingsAndComputesFileAndPath)
     EXPECT_EQ(dialog.STFULL->text(), u"host:C:\\DATA\\TSNR2024.GDB");
 }
 
-TEST_F(ConnectionSettingsTest, MissingLocalFolderIsRefused)
+TEST_F(ConnectionSettingsTest, MissingLocalFolderIsRefusedUnlessItIsToBeMade)
 {
     FrmSystem &dialog = openDialog();
     dialog.Edit2->setText(QStringLiteral("C:\\DATA"));
     dialog.MaskEdit1->setText(QStringLiteral("2024"));
+    m_messages->answer(false);
     dialog.kayit();
-    EXPECT_EQ(m_messages->texts(), QStringList{shell::kFolderMissingMessage});
+    EXPECT_EQ(m_messages->texts(), QStringList{shell::kFolderMissingMessage + u'\n' +
+                                               shell::kCreateFolderAndDatabaseQuestion});
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("C:\\DATA")));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(m_dm.isOpen());
     EXPECT_EQ(setting(QStringLiteral("YOL")), folder());

@@ -139,6 +139,39 @@ TEST_F(LoginTest, DialogIsPrefilledAndRepeatedAtEachReactivation)
               (QStringList{QStringLiteral("FRMPSSWD"), QStringLiteral("FRMPSSWD")}));
 }
 
+// Whoever sits down at the workstation after a re-login must not find the password typed.
+TEST_F(LoginTest, PasswordIsEmptiedAtEachShowing)
+{
+    auto menu = createMenu();
+    FrmPsswd &login = menu->frmPsswd();
+    login.userName = QStringLiteral("ALI");
+    login.show();
+    login.Edit2->setText(QStringLiteral("55"));
+    login.tamam();
+    ASSERT_EQ(login.loginResult, FrmPsswd::LoggedIn);
+    ASSERT_FALSE(login.isVisible());
+
+    login.show(); // the next re-activation's login
+    EXPECT_EQ(login.Edit1->text(), u"ALI");
+    EXPECT_EQ(login.Edit2->text(), u"");
+    EXPECT_EQ(login.focusWidget(), login.Edit2);
+}
+
+TEST_F(LoginTest, UnitNameGoesWhenAnUnboundUserLogsInAfterABoundOne)
+{
+    auto menu = createMenu();
+    playLogin({{QStringLiteral("ALI"), QStringLiteral("55")}});
+    menu->activateMenu();
+    EXPECT_EQ(menu->LBRM->text(), u"Destek Hizmetleri Müdürlüğü");
+
+    menu->setScreenOpener(QStringLiteral("FRMMLZLST"), [](shell::MenuCall &) {});
+    playLogin({{QStringLiteral("AYSE"), QStringLiteral("777")}});
+    menu->runMenuItem(QStringLiteral("FRMMLZLST"));
+    EXPECT_EQ(core::ayar().HNO, 3);
+    EXPECT_EQ(core::ayar().OZEL, u"0");
+    EXPECT_EQ(menu->LBRM->text(), u"");
+}
+
 TEST_F(LoginTest, ThreeFailuresAndAFourthPressEndTheProgram)
 {
     auto menu = createMenu();

@@ -1,5 +1,9 @@
 #include "shell/singleinstance.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +23,39 @@ TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds)
 
     first.reset();
     EXPECT_TRUE(second.tryAcquire());
+}
+
+// Two people logged into one computer each run their own copy: the lock lives in the user's
+// private runtime folder, not in the temporary folder every user shares.
+TEST(SingleInstance, EachUserHasALockOfHisOwn)
+{
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("XDG_RUNTIME_DIR", saved);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    });
+    QTemporaryDir ali;
+    QTemporaryDir ayse;
+    for (const QTemporaryDir *home : {&ali, &ayse})
+        QFile::setPermissions(home->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto runtimeFolderOf = [](const QTemporaryDir &home) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    };
+
+    runtimeFolderOf(ali);
+    shell::SingleInstance first;
+    ASSERT_TRUE(first.tryAcquire());
+    EXPECT_EQ(QFileInfo(first.lockFilePath()).absolutePath(), QDir(ali.path()).absolutePath());
+    shell::SingleInstance again;
+    EXPECT_FALSE(again.tryAcquire()) << "the same user's second copy is still refused";
+
+    runtimeFolderOf(ayse);
+    shell::SingleInstance other;
+    EXPECT_TRUE(other.tryAcquire()) << "another user's copy starts";
+    EXPECT_TRUE(first.isHeld());
 }
 
 TEST(SingleInstance, MessageHasItsLineBreak)

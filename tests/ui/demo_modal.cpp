@@ -207,7 +207,7 @@ TEST_F(DemoModalTest, DeleteAskedYesNoThroughScriptedMessages)
         EXPECT_EQ(entry.kind, ui::Messages::Kind::Question);
         EXPECT_EQ(entry.text,
                   QStringLiteral("DİKKAT! Bu Malzeme Bilgileri Silinecektir.Onaylıyormusunuz"));
-        EXPECT_EQ(entry.title, QString()) << "empty title";
+        EXPECT_EQ(entry.title, QStringLiteral("KORVELIKA")) << "no title given";
     }
 }
 

@@ -25,7 +25,7 @@ protected:
     screens_test::KitState state;
 };
 
-TEST_F(MessagesTest, QuestionBoxPreselectsNoWithEmptyTitle)
+TEST_F(MessagesTest, QuestionBoxPreselectsNoWithTheEmptyTitleAskedFor)
 {
     const std::unique_ptr<QMessageBox> box(ui::MessageBoxes::createBox(
         Kind::Question,
@@ -34,7 +34,7 @@ TEST_F(MessagesTest, QuestionBoxPreselectsNoWithEmptyTitle)
         QString()));
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
-    EXPECT_EQ(box->windowTitle(), QString());
+    EXPECT_EQ(box->windowTitle().trimmed(), QString()) << "blank, not the program's name";
     EXPECT_EQ(box->text(),
               QStringLiteral("DİKKAT! Bu Birim Bilgileri Silinecektir.Onaylıyormusunuz\nDevam?"));
     EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Evet"));
@@ -52,7 +52,7 @@ TEST_F(MessagesTest, MessageBoxKindsAndTitles)
                  {Kind::Error, QMessageBox::Critical}};
     for (const auto &c : cases) {
         const std::unique_ptr<QMessageBox> box(
-            ui::MessageBoxes::createBox(c.kind, QStringLiteral("a\rb"), QString()));
+            ui::MessageBoxes::createBox(c.kind, QStringLiteral("a\rb"), std::nullopt));
         EXPECT_EQ(box->icon(), c.icon);
         EXPECT_EQ(box->text(), QStringLiteral("a\nb"));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("KORVELIKA"))
@@ -120,7 +120,7 @@ TEST_F(MessagesTest, ScriptedRecordsAndAnswersInOrder)
     EXPECT_EQ(script->entries().at(0).text,
               QStringLiteral("DİKKAT! Kod Boş Olamaz\nTekrar deneyiniz"));
     EXPECT_EQ(script->entries().at(1).kind, Kind::Question);
-    EXPECT_EQ(script->entries().at(1).title, QString());
+    EXPECT_EQ(script->entries().at(1).title, QStringLiteral("KORVELIKA")) << "none given";
     EXPECT_EQ(script->entries().at(2).title, QStringLiteral("Onay"));
     EXPECT_EQ(script->entries().at(3).kind, Kind::Input);
     EXPECT_EQ(script->pendingAnswers(), 0);
