@@ -63,6 +63,15 @@ void Grid::setGridModel(GridModel *model)
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    if (model) {
+        // While the model removes rows, the selection model moves the view's current cell off
+        // them; that is no move of the clerk's. Taken for one, it would leave (and so cancel)
+        // a new line that is being cancelled. Connected before setModel() so that it runs
+        // before the selection model's own handler; the model places its cursor afterwards.
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this] { m_following = true; });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_following = false; });
+    }
     setModel(model);
     if (!model)
         return;
