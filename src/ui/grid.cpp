@@ -391,7 +391,7 @@ void Grid::paintEvent(QPaintEvent *event)
     paintGridLines(event->rect());
 }
 
-void Grid::paintGridLines(const QRect &area)
+void Grid::paintGridLines(const QRect &dirty)
 {
     // Where QTableView's own grid puts them (the last pixel of each row and column, in the
     // style's grid colour), but drawn as filled bands: its pen strokes lines pixel by pixel,
@@ -400,8 +400,20 @@ void Grid::paintGridLines(const QRect &area)
     initViewItemOption(&option);
     const QColor color = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    QPainter painter(viewport());
+    const bool rightToLeft = isRightToLeft();
+    // Only over the cells, not the empty space right of and below them.
+    QRect area = dirty;
+    const QHeaderView *columns = horizontalHeader();
     const QHeaderView *rows = verticalHeader();
+    const int tableWidth = columns->length() - columns->offset();
+    area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
+    if (rightToLeft)
+        area.setLeft(std::max(area.left(), viewport()->width() - tableWidth));
+    else
+        area.setRight(std::min(area.right(), tableWidth - 1));
+    if (area.isEmpty())
+        return;
+    QPainter painter(viewport());
     int first = rows->visualIndexAt(area.top());
     int last = rows->visualIndexAt(area.bottom());
     if (first >= 0) {
@@ -415,8 +427,6 @@ void Grid::paintGridLines(const QRect &area)
             painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
         }
     }
-    const QHeaderView *columns = horizontalHeader();
-    const bool rightToLeft = isRightToLeft();
     first = columns->visualIndexAt(rightToLeft ? area.right() : area.left());
     last = columns->visualIndexAt(rightToLeft ? area.left() : area.right());
     if (first < 0)

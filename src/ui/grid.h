@@ -88,7 +88,7 @@ private:
     bool insertLine();
     void placeEllipsis();
     void showContextMenu(const QPoint &pos);
-    void paintGridLines(const QRect &area);
+    void paintGridLines(const QRect &dirty);
 
     QPointer<GridModel> m_model;
     QMenu *m_popup = nullptr;
