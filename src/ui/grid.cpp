@@ -113,10 +113,12 @@ void Grid::applyColumns()
     if (!m_model)
         return;
     for (int c = 0; c < m_model->columnCount(); ++c) {
+        // Only what differs: the rows are read again far more often than columns change.
         const GridColumn &column = m_model->column(c);
-        if (column.width > 0)
+        if (column.width > 0 && columnWidth(c) != column.width)
             setColumnWidth(c, column.width);
-        setColumnHidden(c, column.hidden);
+        if (isColumnHidden(c) != column.hidden)
+            setColumnHidden(c, column.hidden);
     }
     placeEllipsis();
 }

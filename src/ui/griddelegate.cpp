@@ -73,10 +73,21 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
     const QWidget *widget = opt.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
-    // The panel is the selection or the cell's colour; a plain cell has none to draw.
-    if ((opt.state & (QStyle::State_Selected | QStyle::State_MouseOver)) ||
-        opt.backgroundBrush.style() != Qt::NoBrush)
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    QPalette::ColorGroup group = QPalette::Normal;
+    if (!(opt.state & QStyle::State_Enabled))
+        group = QPalette::Disabled;
+    else if (!(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    // The panel, as the style's item panel fills it for a cell of text: the selection, or the
+    // cell's own colour; a plain cell has none.
+    if (opt.state & QStyle::State_Selected) {
+        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+    } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(opt.rect.topLeft());
+        painter->fillRect(opt.rect, opt.backgroundBrush);
+        painter->setBrushOrigin(origin);
+    }
     if (!opt.text.isEmpty()) {
         if (m_marginStyle != style) {
             m_textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -94,11 +105,6 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
             }
             text = &laid.elided;
         }
-        QPalette::ColorGroup group = QPalette::Normal;
-        if (!(opt.state & QStyle::State_Enabled))
-            group = QPalette::Disabled;
-        else if (!(opt.state & QStyle::State_Active))
-            group = QPalette::Inactive;
         painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected)
                                                      ? QPalette::HighlightedText
                                                      : QPalette::Text));

@@ -13,10 +13,11 @@ namespace ui {
 // value. Opening an editor puts the line into edit (a before-edit rule may refuse).
 //
 // It also paints the cells. A grid cell is one line of plain text, so instead of the style's
-// general item painting (which lays each text out two or three times per paint) it draws the
-// style's cell panel and focus frame and then the text, laid out once and kept (QStaticText,
-// by text and font) with the style's text margin read once. Text of several lines, and models
-// other than a GridModel, are painted by the style as before.
+// general item painting (which lays each text out two or three times per paint) it fills the
+// cell's panel as the style's item panel does (selection, or the cell's colour), draws the
+// style's focus frame, and draws the text laid out once and kept (QStaticText, by text and
+// font) with the style's text margin read once. Text of several lines, and models other than
+// a GridModel, are painted by the style as before.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
