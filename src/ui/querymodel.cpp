@@ -22,15 +22,20 @@ void QueryModel::setTransaction(db::Transaction &transaction)
 
 void QueryModel::setSql(const QString &sql)
 {
-    close();
+    // The reading ends; the rows read so far stay until open() replaces them, so that a list
+    // run again resets its views and moves its cursor once, not twice.
+    m_open = false;
+    m_cursorOpen = false;
     m_bindings.clear();
     if (m_query) {
         // The same statement again (a search run at each keystroke) stays prepared; only its
         // values are forgotten.
-        if (sql == m_sql)
+        if (sql == m_sql) {
+            m_query->close();
             m_query->clearBindings();
-        else
+        } else {
             m_query->setSql(sql);
+        }
     }
     m_sql = sql;
 }

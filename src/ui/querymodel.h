@@ -38,8 +38,9 @@ public:
     void setTransaction(db::Transaction &transaction);
     db::Transaction *transaction() const { return m_transaction; }
 
-    // New SQL closes the rows and forgets the parameters (the same SQL again keeps the
-    // statement prepared).
+    // New SQL ends the reading and forgets the parameters; the rows read so far stay shown
+    // until open() reads the new ones (close() empties them). The same SQL again keeps the
+    // statement prepared.
     void setSql(const QString &sql);
     QString sql() const { return m_sql; }
     // Binds a parameter by name; kept for every later open(). An unknown name throws DbError.
