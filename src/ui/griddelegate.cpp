@@ -20,6 +20,14 @@ LineModel *linesOf(const QModelIndex &index)
     return qobject_cast<LineModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
+// A cell's text is one line: no line breaks to look for.
+QTextOption oneLine()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
 } // namespace
 
 GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFont &font) const
@@ -31,10 +39,12 @@ GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFon
     laid = new LaidOutText;
     laid->font = font;
     laid->full.setTextFormat(Qt::PlainText); // never rich text, whatever the cell holds
+    laid->full.setTextOption(oneLine());
     laid->full.setText(text);
     laid->full.prepare(QTransform(), font);
     laid->width = laid->full.size().width();
     laid->elided.setTextFormat(Qt::PlainText);
+    laid->elided.setTextOption(oneLine());
     m_texts.insert(text, laid);
     return *laid;
 }
