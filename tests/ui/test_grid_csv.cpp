@@ -51,14 +51,7 @@ protected:
         model.bind(u"A"_s, 12);
         model.bind(u"B"_s, 21);
         model.setRowFilter([](const ui::GridRow &row) { return row.number(u"GRP"_s) == 0; });
-        model.setColumns({
-            ui::GridColumn(u"ID"_s, u"No"_s, 50),
-            ui::GridColumn(u"NAME"_s, u"Adı"_s, 150),
-            ui::GridColumn(u"DRM"_s, u"Durum"_s).withCodes(u"ONAY.DRM/LISTE"_s),
-            ui::GridColumn(u"AMOUNT"_s, u"Tutar"_s).withMask(u"#,0.00"_s),
-            ui::GridColumn(u"TARIH"_s, u"Tarih"_s),
-            ui::GridColumn(u"GRP"_s, u"Grup"_s).asHidden(),
-        });
+        model.setColumns(grid_test::itemColumns());
         model.open();
     }
 
