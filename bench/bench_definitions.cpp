@@ -31,6 +31,7 @@
 #include "definitions/frmmlzlst.h"
 #include "definitions/materialrules.h"
 #include "support/benchcache.h"
+#include "support/benchclock.h"
 #include "support/benchmain.h"
 #include "ui/lookupcombo.h"
 #include "ui/querymodel.h"
@@ -46,7 +47,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,6 +55,7 @@ namespace {
 
 using bench::cacheFolder;
 using bench::paramsFor;
+using bench::processCpuSeconds;
 
 constexpr int MaterialCount = 20000;
 constexpr int FirmCount = 5000;
@@ -172,15 +173,6 @@ qint64 raw(const ui::ListQuery &query, qint64 limit)
 }
 
 using Clock = std::chrono::steady_clock;
-
-// CPU time of the whole process (the embedded engine's threads included): unlike wall time it
-// does not count the waits of a loaded machine, so the ratio stays comparable between runs.
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // The screen side is a list of steps (an activation, a filter change, a keystroke ...); after
 // each step the pending events run, which paints what changed. `rawSide` gets the number of

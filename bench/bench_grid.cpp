@@ -6,7 +6,8 @@
 // $KORVELIKA_BENCH_CACHE) and reused by later runs.
 //
 // Each iteration runs the raw loop and the grid side one after the other, so that both see the
-// same machine load; the counter "ratio" is grid time / raw time (the target is under 1.5).
+// same machine load; the counter "ratio" is grid time / raw time (the target is under 1.5), and
+// "cpu_ratio" the same in CPU time of the whole process, which a loaded machine disturbs less.
 // The raw loop keeps what a grid keeps: every value of every row.
 //   BM_ModelFill  the model reads every row (QueryModel::fetchAll, as totals and locate do)
 //   BM_ViewScroll the screens' grid shows the model and is scrolled to the last row, fetching
@@ -17,6 +18,7 @@
 #include "db/query.h"
 #include "db/transaction.h"
 #include "support/benchcache.h"
+#include "support/benchclock.h"
 #include "support/benchmain.h"
 #include "ui/grid.h"
 #include "ui/gridcolumn.h"
@@ -39,6 +41,7 @@ namespace {
 
 using bench::cacheFolder;
 using bench::paramsFor;
+using bench::processCpuSeconds;
 
 constexpr int RowCount = 50000;
 
@@ -156,22 +159,30 @@ template <typename GridSide> void compare(benchmark::State &state, GridSide grid
     rows().warmUp();
     double rawSeconds = 0;
     double gridSeconds = 0;
+    double rawCpu = 0;
+    double gridCpu = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = processCpuSeconds();
         const qint64 rawRows = rawFetch();
         const auto t1 = Clock::now();
+        const double c1 = processCpuSeconds();
         const qint64 gridRows = grid();
         const auto t2 = Clock::now();
+        const double c2 = processCpuSeconds();
         if (rawRows != RowCount || gridRows != RowCount) {
             state.SkipWithError("the grid and the raw loop read different row counts");
             return;
         }
         rawSeconds += std::chrono::duration<double>(t1 - t0).count();
         gridSeconds += std::chrono::duration<double>(t2 - t1).count();
+        rawCpu += c1 - c0;
+        gridCpu += c2 - c1;
     }
     state.counters["raw_ms"] = benchmark::Counter(rawSeconds * 1000 / double(state.iterations()));
     state.counters["grid_ms"] = benchmark::Counter(gridSeconds * 1000 / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(rawSeconds > 0 ? gridSeconds / rawSeconds : 0);
+    state.counters["cpu_ratio"] = benchmark::Counter(rawCpu > 0 ? gridCpu / rawCpu : 0);
 }
 
 void BM_ModelFill(benchmark::State &state)

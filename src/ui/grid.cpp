@@ -1,5 +1,8 @@
 #include "ui/grid.h"
 
+#include "core/format.h"
+#include "ui/filedialogs.h"
+#include "ui/gridcsv.h"
 #include "ui/griddelegate.h"
 #include "ui/gridguard.h"
 #include "ui/gridmodel.h"
@@ -7,9 +10,14 @@
 #include "ui/messages.h"
 #include "ui/querymodel.h"
 
+#include <QAction>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace ui {
@@ -24,6 +32,8 @@ Grid::Grid(QWidget *parent) : QTableView(parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // cheap with many rows
+    // The grid draws its lines itself, as filled one-pixel bands (see paintGridLines()).
+    setShowGrid(false);
     horizontalHeader()->setHighlightSections(false);
 
     m_ellipsis = new QToolButton(viewport());
@@ -33,6 +43,12 @@ Grid::Grid(QWidget *parent) : QTableView(parent)
     m_ellipsis->hide();
     connect(m_ellipsis, &QToolButton::clicked, this, [this] { pressEllipsis(); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { placeEllipsis(); });
+
+    m_exportAction = new QAction(QStringLiteral("Dışa Aktar (CSV)"), this);
+    m_exportAction->setObjectName(QStringLiteral("exportCsv"));
+    connect(m_exportAction, &QAction::triggered, this, [this] { exportCsv(); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &Grid::showContextMenu);
 }
 
 Grid::~Grid() = default;
@@ -47,6 +63,15 @@ void Grid::setGridModel(GridModel *model)
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    if (model) {
+        // While the model removes rows, the selection model moves the view's current cell off
+        // them; that is no move of the clerk's. Taken for one, it would leave (and so cancel)
+        // a new line that is being cancelled. Connected before setModel() so that it runs
+        // before the selection model's own handler; the model places its cursor afterwards.
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this] { m_following = true; });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { m_following = false; });
+    }
     setModel(model);
     if (!model)
         return;
@@ -88,10 +113,12 @@ void Grid::applyColumns()
     if (!m_model)
         return;
     for (int c = 0; c < m_model->columnCount(); ++c) {
+        // Only what differs: the rows are read again far more often than columns change.
         const GridColumn &column = m_model->column(c);
-        if (column.width > 0)
+        if (column.width > 0 && columnWidth(c) != column.width)
             setColumnWidth(c, column.width);
-        setColumnHidden(c, column.hidden);
+        if (isColumnHidden(c) != column.hidden)
+            setColumnHidden(c, column.hidden);
     }
     placeEllipsis();
 }
@@ -103,14 +130,78 @@ void Grid::setTitleVisible(bool visible)
 
 void Grid::setPopupMenu(QMenu *menu)
 {
-    if (!m_popup) {
-        setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-            if (m_popup)
-                m_popup->popup(viewport()->mapToGlobal(pos));
-        });
-    }
     m_popup = menu;
+}
+
+bool Grid::canExport() const
+{
+    const LineModel *model = lines();
+    return m_model && (!model || !model->isEditable());
+}
+
+void Grid::showContextMenu(const QPoint &pos)
+{
+    // Built for each click, so that the export follows whether the grid can be edited now.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    bool screenItems = false;
+    if (m_popup) {
+        menu->addActions(m_popup->actions());
+        for (const QAction *action : m_popup->actions())
+            screenItems = screenItems || action->isVisible();
+    }
+    if (canExport()) {
+        if (screenItems)
+            menu->addSeparator();
+        menu->addAction(m_exportAction);
+    }
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(viewport()->mapToGlobal(pos));
+}
+
+namespace {
+
+// The name offered for an export: the window's caption, without what a file name cannot hold.
+QString suggestedFileName(const QWidget &grid)
+{
+    QString name = grid.window()->windowTitle();
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (QChar &c : name) {
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    name = name.simplified();
+    if (name.isEmpty())
+        name = QStringLiteral("Liste");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(name + QStringLiteral(".csv"));
+}
+
+} // namespace
+
+bool Grid::exportCsv()
+{
+    if (!canExport())
+        return false;
+    const std::optional<QString> path = fileDialogs().saveFile(
+        QStringLiteral("Dışa Aktar (CSV)"), QStringLiteral("CSV Dosyası (*.csv)"),
+        suggestedFileName(*this), QStringLiteral("csv"));
+    if (!path)
+        return false;
+    const QString shownPath = QDir::toNativeSeparators(*path);
+    const CsvResult result = writeCsv(*m_model, shownColumns(*this), *path);
+    if (!result.ok) {
+        messages().error(
+            QStringLiteral("%1 dosyasına yazılamadı: %2").arg(shownPath, result.error));
+        return false;
+    }
+    messages().information(
+        QStringLiteral("%1 satır %2 dosyasına yazıldı.")
+            .arg(core::formatFloat(QStringLiteral("#,0"), result.rows), shownPath));
+    return true;
 }
 
 int Grid::currentRowIndex() const
@@ -294,6 +385,63 @@ void Grid::mouseDoubleClickEvent(QMouseEvent *event)
     }
     if (index.isValid() && m_model)
         Q_EMIT rowDoubleClicked(index.row(), m_model->column(index.column()).field);
+}
+
+void Grid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    paintGridLines(event->rect());
+}
+
+void Grid::paintGridLines(const QRect &dirty)
+{
+    // Where QTableView's own grid puts them (the last pixel of each row and column, in the
+    // style's grid colour), but drawn as filled bands: its pen strokes lines pixel by pixel,
+    // which cost as much as the cells' texts.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rightToLeft = isRightToLeft();
+    // Only over the cells, not the empty space right of and below them.
+    QRect area = dirty;
+    const QHeaderView *columns = horizontalHeader();
+    const QHeaderView *rows = verticalHeader();
+    const int tableWidth = columns->length() - columns->offset();
+    area.setBottom(std::min(area.bottom(), rows->length() - rows->offset() - 1));
+    if (rightToLeft)
+        area.setLeft(std::max(area.left(), viewport()->width() - tableWidth));
+    else
+        area.setRight(std::min(area.right(), tableWidth - 1));
+    if (area.isEmpty())
+        return;
+    QPainter painter(viewport());
+    int first = rows->visualIndexAt(area.top());
+    int last = rows->visualIndexAt(area.bottom());
+    if (first >= 0) {
+        if (last < 0)
+            last = rows->count() - 1;
+        for (int visual = first; visual <= last; ++visual) {
+            const int row = rows->logicalIndex(visual);
+            if (rows->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
+        }
+    }
+    first = columns->visualIndexAt(rightToLeft ? area.right() : area.left());
+    last = columns->visualIndexAt(rightToLeft ? area.left() : area.right());
+    if (first < 0)
+        return;
+    if (last < 0)
+        last = columns->count() - 1;
+    for (int visual = first; visual <= last; ++visual) {
+        const int column = columns->logicalIndex(visual);
+        if (columns->isSectionHidden(column))
+            continue;
+        const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
+    }
 }
 
 void Grid::scrollContentsBy(int dx, int dy)

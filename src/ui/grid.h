@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTableView>
 
+class QAction;
 class QMenu;
 class QToolButton;
 
@@ -22,6 +23,10 @@ class LineModel;
 // posts it, Esc cancels the line's edit, Ctrl+Enter or the "..." button of the current cell
 // runs its ellipsis. A rule that refuses keeps the cursor on the line. Function keys bound to
 // the screen keep working while a cell is edited.
+//
+// The right click shows the screen's pop-up menu (setPopupMenu) and, on a grid that cannot be
+// edited, the kit's "Dışa Aktar (CSV)": every row of the model with the columns shown, in the
+// order shown, as the grid shows them (gridcsv.h), into a file chosen through ui::fileDialogs().
 class Grid : public QTableView
 {
     Q_OBJECT
@@ -36,9 +41,18 @@ public:
 
     // The title row; grids whose headings stand in labels above them hide it.
     void setTitleVisible(bool visible);
-    // A context menu shown on a right click (the screens' pop-up menus).
+    // A context menu shown on a right click (the screens' pop-up menus); its actions come
+    // first in the menu the grid shows.
     void setPopupMenu(QMenu *menu);
     QMenu *popupMenu() const { return m_popup; }
+
+    // "Dışa Aktar (CSV)": offered on grids that cannot be edited (a read-only list, or lines
+    // that are not editable).
+    QAction *exportAction() const { return m_exportAction; }
+    bool canExport() const;
+    // Asks for a file and writes the rows into it, with a message either way; false when
+    // cancelled or not written.
+    bool exportCsv();
 
     int currentRowIndex() const;
     QString currentField() const;
@@ -59,6 +73,7 @@ Q_SIGNALS:
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -72,9 +87,12 @@ private:
     bool appendLine();
     bool insertLine();
     void placeEllipsis();
+    void showContextMenu(const QPoint &pos);
+    void paintGridLines(const QRect &dirty);
 
     QPointer<GridModel> m_model;
     QMenu *m_popup = nullptr;
+    QAction *m_exportAction = nullptr;
     QToolButton *m_ellipsis = nullptr;
     bool m_following = false;
     bool m_calculationReported = false;

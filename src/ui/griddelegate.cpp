@@ -2,11 +2,14 @@
 
 #include "ui/gridguard.h"
 #include "ui/gridlookup.h"
+#include "ui/gridmodel.h"
 #include "ui/linemodel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace ui {
 
@@ -17,7 +20,123 @@ LineModel *linesOf(const QModelIndex &index)
     return qobject_cast<LineModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
+// A cell's text is one line: no line breaks to look for.
+QTextOption oneLine()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    return option;
+}
+
 } // namespace
+
+GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFont &font) const
+{
+    // Keyed by the text alone: a text shown in another font (a bold cell) is laid out again.
+    LaidOutText *laid = m_texts.object(text);
+    if (laid && laid->font == font)
+        return *laid;
+    laid = new LaidOutText;
+    laid->font = font;
+    laid->full.setTextFormat(Qt::PlainText); // never rich text, whatever the cell holds
+    laid->full.setTextOption(oneLine());
+    laid->full.setText(text);
+    laid->full.prepare(QTransform(), font);
+    laid->width = laid->full.size().width();
+    laid->elided.setTextFormat(Qt::PlainText);
+    laid->elided.setTextOption(oneLine());
+    m_texts.insert(text, laid);
+    return *laid;
+}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    // A grid model answers text, alignment and, with a cell styler, colours and bold: only
+    // those are asked (the general option set-up asks seven roles and converts each).
+    const auto *model = qobject_cast<const GridModel *>(index.model());
+    if (!model) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    opt.index = index;
+    opt.features |= QStyleOptionViewItem::HasDisplay;
+    opt.text = model->data(index, Qt::DisplayRole).toString();
+    opt.displayAlignment = Qt::Alignment(model->data(index, Qt::TextAlignmentRole).toInt());
+    if (opt.text.contains(QLatin1Char('\n'))) {
+        QStyledItemDelegate::paint(painter, option, index); // several lines: the style lays out
+        return;
+    }
+    if (model->hasCellStyler()) {
+        const QVariant foreground = model->data(index, Qt::ForegroundRole);
+        if (foreground.isValid())
+            opt.palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(foreground));
+        const QVariant background = model->data(index, Qt::BackgroundRole);
+        if (background.isValid())
+            opt.backgroundBrush = qvariant_cast<QBrush>(background);
+        const QVariant font = model->data(index, Qt::FontRole);
+        if (font.isValid()) {
+            opt.font = qvariant_cast<QFont>(font).resolve(opt.font);
+            opt.fontMetrics = QFontMetrics(opt.font);
+        }
+    }
+    const QWidget *widget = opt.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    QPalette::ColorGroup group = QPalette::Normal;
+    if (!(opt.state & QStyle::State_Enabled))
+        group = QPalette::Disabled;
+    else if (!(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    // The panel, as the style's item panel fills it for a cell of text: the selection, or the
+    // cell's own colour; a plain cell has none.
+    if (opt.state & QStyle::State_Selected) {
+        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+    } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(opt.rect.topLeft());
+        painter->fillRect(opt.rect, opt.backgroundBrush);
+        painter->setBrushOrigin(origin);
+    }
+    if (!opt.text.isEmpty()) {
+        if (m_marginStyle != style) {
+            m_textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+            m_marginStyle = style;
+        }
+        const QRect area = opt.rect.adjusted(m_textMargin, 0, -m_textMargin, 0);
+        LaidOutText &laid = laidOut(opt.text, opt.font);
+        const QStaticText *text = &laid.full;
+        if (laid.width > area.width()) {
+            if (laid.elidedFor != area.width()) {
+                const QFontMetrics metrics(opt.font);
+                laid.elided.setText(metrics.elidedText(opt.text, opt.textElideMode, area.width()));
+                laid.elided.prepare(QTransform(), opt.font);
+                laid.elidedFor = area.width();
+            }
+            text = &laid.elided;
+        }
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected)
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        painter->setFont(opt.font);
+        const QSize size = text->size().toSize();
+        const QRect placed =
+            QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                QSize(std::min(size.width(), area.width()), size.height()), area);
+        painter->drawStaticText(placed.topLeft(), *text);
+    }
+    if (opt.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        const QPalette::ColorGroup group =
+            (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        focus.backgroundColor = opt.palette.color(
+            group, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCache>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace ui {
@@ -9,12 +11,22 @@ namespace ui {
 // for a code column and of names for a lookup column. What is typed goes through
 // LineModel::setEditText(), so a refused value shows its message and the cell keeps the old
 // value. Opening an editor puts the line into edit (a before-edit rule may refuse).
+//
+// It also paints the cells. A grid cell is one line of plain text, so instead of the style's
+// general item painting (which lays each text out two or three times per paint) it fills the
+// cell's panel as the style's item panel does (selection, or the cell's colour), draws the
+// style's focus frame, and draws the text laid out once and kept (QStaticText, by text and
+// font) with the style's text margin read once. Text of several lines, and models other than
+// a GridModel, are painted by the style as before.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -26,7 +38,21 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // A text laid out for one font, and its form shortened to fit a width.
+    struct LaidOutText
+    {
+        QFont font;
+        QStaticText full;
+        qreal width = 0;
+        int elidedFor = -1; // the width `elided` fits; -1: none yet
+        QStaticText elided;
+    };
+    LaidOutText &laidOut(const QString &text, const QFont &font) const;
+
     mutable bool m_committing = false; // a change handler may open a dialog while we commit
+    mutable QCache<QString, LaidOutText> m_texts{4000};
+    mutable int m_textMargin = -1; // the style's margin left and right of a cell's text
+    mutable const QStyle *m_marginStyle = nullptr;
 };
 
 } // namespace ui

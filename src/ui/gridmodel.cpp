@@ -50,7 +50,22 @@ double GridRow::number(const QString &field) const
     return isNull(v) ? 0.0 : v.toDouble();
 }
 
-GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    // Whatever announces a change of rows drops their shown texts, before any view repaints
+    // (these connections come first). Rows inserted or removed move the rows after them.
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                forgetShown(topLeft.row(), bottomRight.row());
+            });
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int) { forgetShown(first); });
+    connect(this, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int) { forgetShown(first); });
+    connect(this, &QAbstractItemModel::rowsMoved, this, [this] { forgetShown(0); });
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { forgetShown(0); });
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { forgetShown(0); });
+}
 
 GridModel::~GridModel() = default;
 
@@ -58,7 +73,9 @@ void GridModel::setColumns(const QList<GridColumn> &columns)
 {
     beginResetModel();
     m_columns = columns;
+    m_columnRefs.clear();
     m_styleCache.clear();
+    m_shown.clear();
     endResetModel();
     Q_EMIT columnsChanged();
 }
@@ -93,6 +110,7 @@ void GridModel::setColumnHidden(const QString &field, bool hidden)
 void GridModel::setStoredFields(const QStringList &fields)
 {
     m_storedFields = fields;
+    m_columnRefs.clear();
     m_storedIndex.clear();
     for (int i = 0; i < fields.size(); ++i)
         m_storedIndex.insert(fields[i].toUpper(), i);
@@ -100,6 +118,10 @@ void GridModel::setStoredFields(const QStringList &fields)
 
 int GridModel::storedFieldIndex(const QString &field) const
 {
+    // Fields are mostly named in upper case already: no upper-case copy then.
+    const auto it = m_storedIndex.constFind(field);
+    if (it != m_storedIndex.cend())
+        return *it;
     return m_storedIndex.value(field.toUpper(), -1);
 }
 
@@ -148,7 +170,11 @@ QVariant GridModel::value(int row, const QString &field) const
 {
     if (row < 0 || row >= rowCount())
         return {};
-    const FieldRef ref = resolve(field);
+    return valueOf(row, resolve(field));
+}
+
+QVariant GridModel::valueOf(int row, const FieldRef &ref) const
+{
     switch (ref.kind) {
     case FieldRef::Stored:
         return storedValue(row, ref.index);
@@ -165,9 +191,20 @@ QVariant GridModel::value(int row, const QString &field) const
     return {};
 }
 
+const GridModel::FieldRef &GridModel::columnRef(int column) const
+{
+    if (m_columnRefs.size() != size_t(m_columns.size())) {
+        m_columnRefs.clear();
+        for (const GridColumn &c : m_columns)
+            m_columnRefs.push_back(resolve(c.field));
+    }
+    return m_columnRefs[size_t(column)];
+}
+
 void GridModel::addCalculatedField(const QString &field, Calculator calculator)
 {
     m_calculators.append({field, std::move(calculator)});
+    m_columnRefs.clear();
     clearCalculated();
 }
 
@@ -182,12 +219,14 @@ void GridModel::setCellStyler(Styler styler)
 {
     m_styler = std::move(styler);
     m_styleCache.clear();
+    m_shown.clear();
 }
 
 void GridModel::clearCalculated()
 {
     m_calcCache.clear();
     m_styleCache.clear();
+    m_shown.clear();
 }
 
 void GridModel::clearCalculated(int row)
@@ -196,6 +235,29 @@ void GridModel::clearCalculated(int row)
         m_calcCache.remove(cacheKey(row, i));
     for (int c = 0; c < m_columns.size(); ++c)
         m_styleCache.remove(cacheKey(row, c));
+    forgetShown(row, row);
+}
+
+void GridModel::forgetShown(int first, int last)
+{
+    if (first < 0 || size_t(first) >= m_shown.size())
+        return;
+    if (last < 0 || size_t(last) >= m_shown.size() - 1) {
+        m_shown.resize(size_t(first));
+        return;
+    }
+    for (int row = first; row <= last; ++row)
+        m_shown[size_t(row)].clear();
+}
+
+GridModel::ShownCell &GridModel::shownCell(int row, int column) const
+{
+    if (size_t(row) >= m_shown.size())
+        m_shown.resize(size_t(row) + 1);
+    std::vector<ShownCell> &cells = m_shown[size_t(row)];
+    if (cells.empty())
+        cells.resize(size_t(m_columns.size()));
+    return cells[size_t(column)];
 }
 
 QVariant GridModel::calculated(int row, int index) const
@@ -255,6 +317,14 @@ ColumnType GridModel::typeOf(const GridColumn &column, const QVariant &value) co
 {
     if (column.type != ColumnType::Auto)
         return column.type;
+    return typeOf(column, resolve(column.field), value);
+}
+
+ColumnType GridModel::typeOf(const GridColumn &column, const FieldRef &ref,
+                             const QVariant &value) const
+{
+    if (column.type != ColumnType::Auto)
+        return column.type;
     if (!isNull(value)) {
         switch (value.metaType().id()) {
         case QMetaType::QDate:
@@ -274,7 +344,6 @@ ColumnType GridModel::typeOf(const GridColumn &column, const QVariant &value) co
             break;
         }
     }
-    const FieldRef ref = resolve(column.field);
     if (ref.kind == FieldRef::Stored) {
         const ColumnType stored = storedFieldType(ref.index);
         if (stored != ColumnType::Auto)
@@ -330,57 +399,83 @@ QString GridModel::editText(int row, int column) const
     return v.toString();
 }
 
+QString GridModel::formatText(int row, int c) const
+{
+    const GridColumn &column = m_columns[c];
+    const FieldRef &ref = columnRef(c);
+    const QVariant v = valueOf(row, ref);
+    if (!column.codes.isEmpty())
+        return codeWord(column, v);
+    if (isNull(v))
+        return QString();
+    switch (typeOf(column, ref, v)) {
+    case ColumnType::Date:
+        return core::formatDate(v.toDate());
+    case ColumnType::Number:
+    case ColumnType::Integer: {
+        QString mask = column.displayMask;
+        if (m_styler) {
+            const CellStyle s = style(row, c);
+            if (!s.displayMask.isEmpty())
+                mask = s.displayMask;
+        }
+        if (mask.isEmpty() && v.metaType().id() != QMetaType::Double)
+            return QString::number(v.toLongLong());
+        return core::formatFloat(mask, v.toDouble());
+    }
+    case ColumnType::Text:
+    case ColumnType::Auto:
+        break;
+    }
+    return v.toString();
+}
+
+int GridModel::alignmentOf(int row, int c) const
+{
+    const GridColumn &column = m_columns[c];
+    if (column.alignment)
+        return int(column.alignment);
+    const FieldRef &ref = columnRef(c);
+    const ColumnType type = column.codes.isEmpty() && column.lookupKey.isEmpty()
+                                ? typeOf(column, ref, valueOf(row, ref))
+                                : ColumnType::Text;
+    const bool number = type == ColumnType::Number || type == ColumnType::Integer;
+    return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= m_columns.size())
         return {};
-    const GridColumn &column = m_columns[index.column()];
     const int row = index.row();
+    const int c = index.column();
     switch (role) {
     case Qt::DisplayRole: {
-        const QVariant v = value(row, column.field);
-        if (!column.codes.isEmpty())
-            return codeWord(column, v);
-        if (isNull(v))
-            return QString();
-        switch (typeOf(column, v)) {
-        case ColumnType::Date:
-            return core::formatDate(v.toDate());
-        case ColumnType::Number:
-        case ColumnType::Integer: {
-            QString mask = column.displayMask;
-            if (m_styler) {
-                const CellStyle s = style(row, index.column());
-                if (!s.displayMask.isEmpty())
-                    mask = s.displayMask;
-            }
-            if (mask.isEmpty() && v.metaType().id() != QMetaType::Double)
-                return QString::number(v.toLongLong());
-            return core::formatFloat(mask, v.toDouble());
+        if (columnRef(c).kind == FieldRef::Lookup)
+            return formatText(row, c);
+        ShownCell &cell = shownCell(row, c);
+        if (!(cell.known & ShownCell::Text)) {
+            cell.text = formatText(row, c);
+            cell.known |= ShownCell::Text;
         }
-        case ColumnType::Text:
-        case ColumnType::Auto:
-            break;
-        }
-        return v.toString();
+        return cell.text;
     }
     case Qt::EditRole:
-        return editText(row, index.column());
+        return editText(row, c);
     case Qt::TextAlignmentRole: {
-        if (column.alignment)
-            return int(column.alignment);
-        const ColumnType type = column.codes.isEmpty() && column.lookupKey.isEmpty()
-                                    ? typeOf(column, value(row, column.field))
-                                    : ColumnType::Text;
-        const bool number = type == ColumnType::Number || type == ColumnType::Integer;
-        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        ShownCell &cell = shownCell(row, c);
+        if (!(cell.known & ShownCell::Alignment)) {
+            cell.alignment = alignmentOf(row, c);
+            cell.known |= ShownCell::Alignment;
+        }
+        return cell.alignment;
     }
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {
         if (!m_styler)
             return {};
-        const CellStyle s = style(row, index.column());
+        const CellStyle s = style(row, c);
         if (role == Qt::ForegroundRole)
             return s.foreground.isValid() ? QVariant(s.foreground) : QVariant();
         if (role == Qt::BackgroundRole)

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 namespace core {
 class Currency;
@@ -40,6 +41,12 @@ private:
 // its value (masks, code words, lookups), calculated fields computed lazily for the rows that
 // are shown, coloured cells, and the current row (the dataset's cursor) with its after-scroll
 // signal. QueryModel and LineModel hold the rows.
+//
+// A cell's text and alignment are worked out once, the first time the cell is shown, and kept
+// until its row changes: a row read again, a field written, a line posted, cancelled, inserted
+// or removed, the rows reset or reordered, dataChanged() for the row, new columns or a new cell
+// styler. Lookup columns are the exception: their names are looked up at every paint, because
+// the list behind them may be read again without the model knowing.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -72,6 +79,11 @@ public:
     // The cell's text as the grid shows it.
     QString displayText(int row, const QString &field) const;
 
+    // Reads every row not read yet (an export of the whole list). Unlike the reading for views,
+    // totals and locate, a failure is thrown (db::DbError) instead of being signalled, so that
+    // a partial list is never taken for the whole one.
+    void readAllRows() { readRemainingRows(); }
+
     // A field computed from its row on first read (it may run SQL). Values are kept until the
     // rows are read again or invalidateCalculated() is called; returning an invalid QVariant
     // shows an empty cell ("not computed").
@@ -79,6 +91,7 @@ public:
     void invalidateCalculated();
     // Colours (and mask) per cell; asked once per cell and kept like calculated values.
     void setCellStyler(Styler styler);
+    bool hasCellStyler() const { return bool(m_styler); }
 
     // The current row: -1 when there are no rows.
     int currentRow() const { return m_current; }
@@ -134,6 +147,7 @@ protected:
     // Reads rows that are not fetched yet (locate, totals); none by default.
     virtual void fetchAllRows() {}
     virtual bool fetchSomeRows() { return false; }
+    virtual void readRemainingRows() {}
     // Type of a stored field where the value cannot tell (editable grids know the table).
     virtual ColumnType storedFieldType(int fieldIndex) const;
     virtual GridRowSource *createRowSource();
@@ -153,8 +167,25 @@ protected:
     FieldRef resolve(const QString &field) const;
 
 private:
+    // What data() answers for a cell, worked out on its first showing.
+    struct ShownCell
+    {
+        enum : quint8 { Text = 1, Alignment = 2 };
+        QString text;
+        int alignment = 0;
+        quint8 known = 0;
+    };
+
+    QVariant valueOf(int row, const FieldRef &ref) const;
+    ColumnType typeOf(const GridColumn &column, const FieldRef &ref, const QVariant &value) const;
     QVariant calculated(int row, int index) const;
     CellStyle style(int row, int column) const;
+    const FieldRef &columnRef(int column) const;
+    ShownCell &shownCell(int row, int column) const;
+    QString formatText(int row, int column) const;
+    int alignmentOf(int row, int column) const;
+    // Forgets the shown texts of rows from `first` to `last` (-1: to the end).
+    void forgetShown(int first, int last = -1);
 
     QList<GridColumn> m_columns;
     QStringList m_storedFields;
@@ -163,6 +194,8 @@ private:
     Styler m_styler;
     mutable QHash<quint64, QVariant> m_calcCache;   // (row, calculator) → value
     mutable QHash<quint64, CellStyle> m_styleCache; // (row, column) → style
+    mutable std::vector<FieldRef> m_columnRefs;     // what each column's field is; empty: unknown
+    mutable std::vector<std::vector<ShownCell>> m_shown; // per row; empty until the row is shown
     int m_current = -1;
     GridRowSource *m_rowSource = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "db/dberror.h"
 #include "db/query.h"
 
+#include <exception>
+
 namespace ui {
 
 QueryModel::QueryModel(QObject *parent) : GridModel(parent) {}
@@ -20,11 +22,22 @@ void QueryModel::setTransaction(db::Transaction &transaction)
 
 void QueryModel::setSql(const QString &sql)
 {
-    close();
-    m_sql = sql;
+    // The reading ends; the rows read so far stay until open() replaces them, so that a list
+    // run again resets its views and moves its cursor once, not twice.
+    m_open = false;
+    m_cursorOpen = false;
     m_bindings.clear();
-    if (m_query)
-        m_query->setSql(sql);
+    if (m_query) {
+        // The same statement again (a search run at each keystroke) stays prepared; only its
+        // values are forgotten.
+        if (sql == m_sql) {
+            m_query->close();
+            m_query->clearBindings();
+        } else {
+            m_query->setSql(sql);
+        }
+    }
+    m_sql = sql;
 }
 
 void QueryModel::ensureQuery()
@@ -153,21 +166,24 @@ int QueryModel::readRows(int count)
     return read;
 }
 
-void QueryModel::fetchBatch(int count)
+void QueryModel::fetchBatch(int count, bool rethrow)
 {
     if (!m_cursorOpen)
         return;
     // The rows are read first and announced afterwards, when their number is known.
     const int first = m_rowCount;
     QString failure;
+    std::exception_ptr thrown;
     try {
         readRows(count);
     } catch (const db::DbError &error) {
         m_cursorOpen = false;
         failure = error.userMessage();
+        thrown = std::current_exception();
     } catch (const std::exception &error) {
         m_cursorOpen = false;
         failure = QString::fromUtf8(error.what());
+        thrown = std::current_exception();
     }
     const int last = m_rowCount;
     if (last > first) {
@@ -180,6 +196,8 @@ void QueryModel::fetchBatch(int count)
             emitCurrentRowChanged();
         }
     }
+    if (thrown && rethrow)
+        std::rethrow_exception(thrown);
     if (!failure.isEmpty())
         Q_EMIT fetchFailed(failure);
 }
@@ -196,6 +214,12 @@ void QueryModel::fetchAll()
 {
     while (m_cursorOpen)
         fetchBatch(4096);
+}
+
+void QueryModel::readRemainingRows()
+{
+    while (m_cursorOpen)
+        fetchBatch(4096, true);
 }
 
 int QueryModel::rowCount(const QModelIndex &parent) const

@@ -38,7 +38,9 @@ public:
     void setTransaction(db::Transaction &transaction);
     db::Transaction *transaction() const { return m_transaction; }
 
-    // New SQL closes the rows and forgets the parameters.
+    // New SQL ends the reading and forgets the parameters; the rows read so far stay shown
+    // until open() reads the new ones (close() empties them). The same SQL again keeps the
+    // statement prepared.
     void setSql(const QString &sql);
     QString sql() const { return m_sql; }
     // Binds a parameter by name; kept for every later open(). An unknown name throws DbError.
@@ -75,12 +77,15 @@ protected:
     QVariant storedValue(int row, int fieldIndex) const override;
     void fetchAllRows() override { fetchAll(); }
     bool fetchSomeRows() override;
+    void readRemainingRows() override;
 
 private:
     void ensureQuery();
     // Reads up to `count` rows from the cursor into the array (without model signals).
     int readRows(int count);
-    void fetchBatch(int count);
+    // Reads and announces a batch. A failure closes the cursor and is signalled (fetchFailed),
+    // or thrown when `rethrow` is set; the rows read before it stay either way.
+    void fetchBatch(int count, bool rethrow = false);
 
     db::Transaction *m_transaction = nullptr;
     std::unique_ptr<db::Query> m_query;

@@ -165,6 +165,12 @@ TEST_F(GridEditTest, DownOnTheLastLineAppendsAndInsertInserts)
     EXPECT_TRUE(screen.lines.isInserting());
     QTest::keyClick(screen.grid, Qt::Key_Down); // an untouched inserted line is dropped
     EXPECT_EQ(screen.lines.rowCount(), 3);
+    // Esc drops a new inserted line, and that line only.
+    QTest::keyClick(screen.grid, Qt::Key_Insert);
+    EXPECT_EQ(screen.lines.rowCount(), 4);
+    QTest::keyClick(screen.grid, Qt::Key_Escape);
+    EXPECT_EQ(screen.lines.rowCount(), 3);
+    EXPECT_EQ(screen.lines.value(2, u"HESKOD"_s).toString(), u"150.05"_s);
 
     ASSERT_TRUE(screen.lines.applyUpdates());
     EXPECT_EQ(count(u"HARNO=3 AND HESKOD='150.05'"_s), 1);

@@ -36,14 +36,7 @@ protected:
         model.setSql(u"SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS WHERE ID >= :FROM "
                      "ORDER BY ID"_s);
         model.bind(u"FROM"_s, 1);
-        model.setColumns({
-            ui::GridColumn(u"ID"_s, u"No"_s, 50),
-            ui::GridColumn(u"NAME"_s, u"Adı"_s, 150),
-            ui::GridColumn(u"DRM"_s, u"Durum"_s).withCodes(u"ONAY.DRM/LISTE"_s),
-            ui::GridColumn(u"AMOUNT"_s, u"Tutar"_s).withMask(u"#,0.00"_s),
-            ui::GridColumn(u"TARIH"_s, u"Tarih"_s),
-            ui::GridColumn(u"GRP"_s, u"Grup"_s).asHidden(),
-        });
+        model.setColumns(grid_test::itemColumns());
         model.open();
     }
 

@@ -26,6 +26,20 @@ void createItems(screens_test::ScratchDb &db, int rows)
     db.transaction().commitRetaining();
 }
 
+QList<ui::GridColumn> itemColumns()
+{
+    return {
+        ui::GridColumn(QStringLiteral("ID"), QStringLiteral("No"), 50),
+        ui::GridColumn(QStringLiteral("NAME"), QStringLiteral("Adı"), 150),
+        ui::GridColumn(QStringLiteral("DRM"), QStringLiteral("Durum"))
+            .withCodes(QStringLiteral("ONAY.DRM/LISTE")),
+        ui::GridColumn(QStringLiteral("AMOUNT"), QStringLiteral("Tutar"))
+            .withMask(QStringLiteral("#,0.00")),
+        ui::GridColumn(QStringLiteral("TARIH"), QStringLiteral("Tarih")),
+        ui::GridColumn(QStringLiteral("GRP"), QStringLiteral("Grup")).asHidden(),
+    };
+}
+
 void createDemoTables(screens_test::ScratchDb &db)
 {
     db.ddl(

@@ -2,6 +2,9 @@
 
 #include "test_form_scratch.h"
 
+#include "ui/gridcolumn.h"
+
+#include <QList>
 #include <QString>
 
 // Shared by the grid tests and demonstrations: a scratch database with a table of items.
@@ -11,6 +14,9 @@ namespace grid_test {
 // ID 1..rows, NAME "Malzeme <id>", DRM 'D'/'S' alternating (every 7th row 'X', unknown),
 // AMOUNT id * 1250.5, TARIH 2024-01-01 + id days, GRP id % 3. Committed.
 void createItems(screens_test::ScratchDb &db, int rows);
+// The columns a list of ITEMS shows: No, Adı, Durum (ONAY.DRM/LISTE words), Tutar ('#,0.00'),
+// Tarih, and GRP hidden.
+QList<ui::GridColumn> itemColumns();
 
 // The small world of the demonstration screens, committed:
 // GRUP (GKOD, GRUP): 1 Kırtasiye, 2 Temizlik;

@@ -1,0 +1,14 @@
+#include "support/benchclock.h"
+
+#include <ctime>
+
+namespace bench {
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+} // namespace bench

@@ -1,0 +1,151 @@
+// The texts a grid shows are worked out once per row and kept: every change of a row must drop
+// them, or the grid shows what is no longer there.
+#include "test_grid_support.h"
+#include "test_screen_support.h"
+
+#include "db/query.h"
+#include "ui/grid.h"
+#include "ui/gridlookup.h"
+#include "ui/linemodel.h"
+#include "ui/querymodel.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The texts of a column, top to bottom, as the grid shows them.
+QStringList shown(const ui::GridModel &model, const QString &field)
+{
+    QStringList texts;
+    const int column = model.columnOf(field);
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.data(model.index(row, column)).toString());
+    return texts;
+}
+
+class GridCacheTest : public ::testing::Test
+{
+protected:
+    screens_test::KitState state;
+    screens_test::ScratchDb db;
+};
+
+TEST_F(GridCacheTest, AnEditableGridShowsEachChangeOfItsLines)
+{
+    db.ddl(u"CREATE TABLE LINES (KAYNO INTEGER NOT NULL, HARNO INTEGER NOT NULL, "
+           "MIKTAR DOUBLE PRECISION, PRIMARY KEY (KAYNO, HARNO))"_s);
+    db.execCommit(u"INSERT INTO LINES VALUES (1, 1, 2)"_s);
+    db.execCommit(u"INSERT INTO LINES VALUES (1, 2, 1)"_s);
+    ui::LineModel lines;
+    lines.setTransaction(db.transaction());
+    lines.setTable(u"LINES"_s, {u"KAYNO"_s, u"HARNO"_s});
+    lines.setSql(u"SELECT * FROM LINES WHERE KAYNO=:KAYNO ORDER BY HARNO"_s);
+    lines.setBuffering(ui::LineModel::Buffering::Cached);
+    lines.setMaster({{u"KAYNO"_s, 1}});
+    lines.setNewLineHook([](ui::LineModel &l) { l.setValue(u"MIKTAR"_s, 9); });
+    lines.setColumns({ui::GridColumn(u"HARNO"_s, u"No"_s),
+                      ui::GridColumn(u"MIKTAR"_s, u"Miktarı"_s).withMask(u"#,0.00"_s)});
+    lines.open();
+    ui::Grid grid; // a view that paints, as the clerk's does
+    grid.resize(300, 200);
+    grid.setGridModel(&lines);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"2,00"_s, u"1,00"_s}));
+
+    // A cell edited, the edit cancelled, edited again and posted.
+    ASSERT_TRUE(lines.setValue(u"MIKTAR"_s, 3.5));
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"3,50"_s, u"1,00"_s}));
+    lines.cancel();
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"2,00"_s, u"1,00"_s}));
+    ASSERT_TRUE(lines.setValue(u"MIKTAR"_s, 7));
+    ASSERT_TRUE(lines.post());
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"7,00"_s, u"1,00"_s}));
+
+    // A line inserted before the others moves their texts down; dropping it moves them back.
+    ASSERT_TRUE(lines.insert());
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"9,00"_s, u"7,00"_s, u"1,00"_s}));
+    lines.cancel();
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"7,00"_s, u"1,00"_s}));
+
+    // A line removed, then the changes given up: the lines as read.
+    ASSERT_TRUE(lines.remove());
+    EXPECT_EQ(shown(lines, u"HARNO"_s), QStringList{u"2"_s});
+    lines.cancelUpdates();
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"2,00"_s, u"1,00"_s}));
+
+    // Read again after another workstation changed a line.
+    db.execCommit(u"UPDATE LINES SET MIKTAR = 4 WHERE HARNO = 2"_s);
+    lines.open();
+    EXPECT_EQ(shown(lines, u"MIKTAR"_s), (QStringList{u"2,00"_s, u"4,00"_s}));
+}
+
+TEST_F(GridCacheTest, AListShowsItsRowsAsReadAgainFilteredRestyledOrRecomputed)
+{
+    grid_test::createItems(db, 300);
+    ui::QueryModel model;
+    model.setTransaction(db.transaction());
+    model.setBatchSize(100);
+    model.setSql(u"SELECT ID, NAME, AMOUNT, GRP FROM ITEMS ORDER BY ID"_s);
+    int round = 1;
+    model.addCalculatedField(u"ROUND"_s, [&](const ui::GridRow &) { return round; });
+    auto groups = std::make_shared<ui::GridLookup>();
+    groups->setItems({{0, u"Sıfır"_s}, {1, u"Bir"_s}, {2, u"İki"_s}});
+    model.setColumns({ui::GridColumn(u"ID"_s, u"No"_s), ui::GridColumn(u"NAME"_s, u"Adı"_s),
+                      ui::GridColumn(u"AMOUNT"_s, u"Tutar"_s).withMask(u"#,0.00"_s),
+                      ui::GridColumn(u"ROUND"_s, u"Tur"_s),
+                      ui::GridColumn(u"GRPADI"_s, u"Grup"_s).withLookup(u"GRP"_s, groups)});
+    model.open();
+    ui::Grid grid;
+    grid.resize(400, 200);
+    grid.setGridModel(&model);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(model, u"NAME"_s).first(), u"Malzeme 1"_s);
+
+    // Rows fetched as the view scrolls are shown as read; the rows before them stay right.
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_GT(model.rowCount(), 100);
+    EXPECT_EQ(shown(model, u"NAME"_s).at(100), u"Malzeme 101"_s);
+    EXPECT_EQ(shown(model, u"NAME"_s).at(0), u"Malzeme 1"_s);
+
+    // Read again after the row changed in the database.
+    db.execCommit(u"UPDATE ITEMS SET NAME = 'Değişti', AMOUNT = 1 WHERE ID = 1"_s);
+    model.open();
+    EXPECT_EQ(shown(model, u"NAME"_s).first(), u"Değişti"_s);
+    EXPECT_EQ(shown(model, u"AMOUNT"_s).first(), u"1,00"_s);
+
+    // A filter leaves rows out: every row shows its own texts.
+    model.setRowFilter([](const ui::GridRow &row) { return row.number(u"ID"_s) > 250; });
+    model.open();
+    EXPECT_EQ(shown(model, u"ID"_s).first(), u"251"_s);
+    EXPECT_EQ(shown(model, u"NAME"_s).first(), u"Malzeme 251"_s);
+
+    // A cell style that changes the mask, and a calculated value computed again.
+    model.setCellStyler([](const ui::GridRow &, const QString &field) {
+        ui::CellStyle style;
+        if (field == u"AMOUNT"_s)
+            style.displayMask = u"0.0"_s;
+        return style;
+    });
+    EXPECT_EQ(shown(model, u"AMOUNT"_s).first(), u"313875,5"_s);
+    EXPECT_EQ(shown(model, u"ROUND"_s).first(), u"1"_s);
+    round = 2;
+    model.invalidateCalculated();
+    EXPECT_EQ(shown(model, u"ROUND"_s).first(), u"2"_s);
+
+    // The list behind a lookup column read again: its names show at once.
+    EXPECT_EQ(shown(model, u"GRPADI"_s).first(), u"İki"_s); // row 251, group 2
+    groups->setItems({{2, u"İkinci Grup"_s}});
+    EXPECT_EQ(shown(model, u"GRPADI"_s).first(), u"İkinci Grup"_s);
+}
+
+} // namespace
