@@ -1,6 +1,7 @@
 #include "test_screen_support.h"
 
 #include "core/state.h"
+#include "ui/filedialogs.h"
 #include "ui/messagesscript.h"
 #include "ui/modalscript.h"
 
@@ -29,6 +30,7 @@ KitState::~KitState()
 {
     ui::installMessages(nullptr);
     ui::installModal(nullptr);
+    ui::installFileDialogs(nullptr);
     core::resetState();
 }
 
