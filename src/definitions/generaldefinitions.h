@@ -28,6 +28,16 @@ QString workingYearMessage();
 QString provincesSql();
 QString districtsSql();
 
+// The column that names a line of USUL ("Madde") or ACKSAB ("No") must be filled and must not
+// repeat another line's: a line is refused at post with one of these messages.
+struct LineNameMessages
+{
+    QString empty;
+    QString taken;
+};
+LineNameMessages articleNameMessages();    // USUL.MADDE
+LineNameMessages templateNumberMessages(); // ACKSAB.SABNO
+
 // The logo dialog's filter: bitmaps and icons (the picture box stores either as a bitmap).
 QString logoFileFilter();
 
