@@ -64,6 +64,12 @@ LineNameMessages templateNumberMessages()
             QStringLiteral("DİKKAT! Bu Şablon Numarası Kayıtlıdır..")};
 }
 
+QString noSettingsRowMessage()
+{
+    return QStringLiteral("DİKKAT! Veritabanında Kurum Bilgileri Kaydı (TANIM) Bulunamadı. Genel "
+                          "Tanımlar Kaydedilemez..");
+}
+
 QString logoFileFilter()
 {
     return QStringLiteral("All (*.bmp *.ico);;Bitmaps (*.bmp);;Icons (*.ico)");
@@ -106,6 +112,9 @@ void Data::open()
 
 ui::Outcome Data::save()
 {
+    // The program never makes the TANIM row: without it nothing typed here could be stored.
+    if (m_settings->isEmpty())
+        return ui::refuse(noSettingsRowMessage());
     // Posted rows stay in the transaction when a later step fails: the user's input is kept
     // for the next "F5-Kayıt", and "F6-İptal" still undoes all of it.
     try {

@@ -189,4 +189,22 @@ TEST_F(General, ALineNeedsANameOfItsOwn)
     EXPECT_EQ(committed(u"SELECT COUNT(*) FROM USUL WHERE ACIK='Maddesi Yazılmadı'"_s).toInt(), 0);
 }
 
+TEST_F(General, SaveWithoutTheSettingsRowIsRefusedAndCommitsNothing)
+{
+    exec(u"DELETE FROM TANIM"_s); // a damaged database; the program never makes this row
+    data->open();
+    EXPECT_FALSE(data->settings().setValue(u"KURUM"_s, u"YENİ KURUM"_s)); // nowhere to go
+    ASSERT_TRUE(data->articles().append());
+    ASSERT_TRUE(data->articles().setValue(u"MADDE"_s, u"22/z"_s));
+    ASSERT_TRUE(data->articles().setValue(u"ACIK"_s, u"Deneme"_s));
+
+    const ui::Outcome refusal = data->save();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, u"DİKKAT! Veritabanında Kurum Bilgileri Kaydı (TANIM) "
+                                u"Bulunamadı. Genel Tanımlar Kaydedilemez.."_s);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM TANIM"_s).toInt(), 0); // not made here either
+    EXPECT_EQ(committed(u"SELECT COUNT(*) FROM USUL WHERE MADDE='22/z'"_s).toInt(), 0);
+    EXPECT_EQ(committed(u"SELECT COUNT(*) FROM TANIM"_s).toInt(), 1); // nothing committed
+}
+
 } // namespace
