@@ -58,36 +58,32 @@ protected:
         ui::modal().run(picker);
         return seen;
     }
+
+    // The list's "F3-Ara" (cards commit at once), then a screen that commits itself.
+    template <typename Picker, typename Card>
+    void listThenScreen(QWidget &list, Picker &picker, const QString &cardName)
+    {
+        open(&list);
+        ui::Commit fromList = ui::Commit::ByCaller;
+        expectAddFrom<Picker, Card>(picker.objectName(), cardName, fromList);
+        key(&list, Qt::Key_F3);
+        EXPECT_EQ(fromList, ui::Commit::Now);
+        EXPECT_EQ((addFromAScreenThatCommitsItself<Picker, Card>(picker, cardName)),
+                  ui::Commit::ByCaller);
+        EXPECT_EQ(modal().pendingPlayers(), 0);
+    }
 };
 
 TEST_F(PickerCallers, MaterialPickerAfterTheMaterialList)
 {
-    FrmMlzLst &list = screens().FRMMLZLST();
-    open(&list);
-    ui::Commit fromList = ui::Commit::ByCaller;
-    expectAddFrom<FrmMlzAra, FrmMlzBil>(u"FRMMLZARA"_s, u"FRMMLZBIL"_s, fromList);
-    key(&list, Qt::Key_F3);
-    EXPECT_EQ(fromList, ui::Commit::Now);
-
-    EXPECT_EQ((addFromAScreenThatCommitsItself<FrmMlzAra, FrmMlzBil>(screens().FRMMLZARA(),
-                                                                     u"FRMMLZBIL"_s)),
-              ui::Commit::ByCaller);
-    EXPECT_EQ(modal().pendingPlayers(), 0);
+    listThenScreen<FrmMlzAra, FrmMlzBil>(screens().FRMMLZLST(), screens().FRMMLZARA(),
+                                         u"FRMMLZBIL"_s);
 }
 
 TEST_F(PickerCallers, FirmPickerAfterTheFirmList)
 {
-    FrmCarLst &list = screens().FRMCARLST();
-    open(&list);
-    ui::Commit fromList = ui::Commit::ByCaller;
-    expectAddFrom<FrmCarAra, FrmCarBil>(u"FRMCARARA"_s, u"FRMCARBIL"_s, fromList);
-    key(&list, Qt::Key_F3);
-    EXPECT_EQ(fromList, ui::Commit::Now);
-
-    EXPECT_EQ((addFromAScreenThatCommitsItself<FrmCarAra, FrmCarBil>(screens().FRMCARARA(),
-                                                                     u"FRMCARBIL"_s)),
-              ui::Commit::ByCaller);
-    EXPECT_EQ(modal().pendingPlayers(), 0);
+    listThenScreen<FrmCarAra, FrmCarBil>(screens().FRMCARLST(), screens().FRMCARARA(),
+                                         u"FRMCARBIL"_s);
 }
 
 TEST_F(PickerCallers, AccountPickerAfterTheMaterialCardOfTheList)

@@ -136,33 +136,27 @@ TEST_F(Searches, FirmPickerByNameAndByContact)
 
 TEST_F(Searches, AccountCodeScreenAndPickerByCodeAndByName)
 {
+    // The code box finds codes that start with the text, the name box names holding it.
+    auto checkBoxes = [&](const char *where, QLineEdit *code, QLineEdit *name,
+                          ui::QueryModel &model) {
+        checkAll(
+            where,
+            [&](const QString &text) {
+                retype(code, text);
+                return stemsIn(model, u"HKOD"_s, QString(), u".01"_s);
+            },
+            Box::StartsWith);
+        checkAll(where, [&](const QString &text) {
+            retype(name, text);
+            return stemsIn(model, u"ACIK"_s, QString(), u" Kalem"_s);
+        });
+    };
     FrmHesKod &screen = screens().FRMHESKOD();
     open(&screen);
-    checkAll(
-        "FRMHESKOD Hesap Kodu",
-        [&](const QString &text) {
-            retype(screen.codeBox(), text);
-            return stemsIn(screen.model(), u"HKOD"_s, QString(), u".01"_s);
-        },
-        Box::StartsWith);
-    checkAll("FRMHESKOD Hesap Adı", [&](const QString &text) {
-        retype(screen.nameBox(), text);
-        return stemsIn(screen.model(), u"ACIK"_s, QString(), u" Kalem"_s);
-    });
-
+    checkBoxes("FRMHESKOD", screen.codeBox(), screen.nameBox(), screen.model());
     FrmHesBul &picker = screens().FRMHESBUL();
     open(&picker);
-    checkAll(
-        "FRMHESBUL Hesap Kodu",
-        [&](const QString &text) {
-            retype(picker.codeBox(), text);
-            return stemsIn(picker.codeModel(), u"HKOD"_s, QString(), u".01"_s);
-        },
-        Box::StartsWith);
-    checkAll("FRMHESBUL Hesap Adı", [&](const QString &text) {
-        retype(picker.nameBox(), text);
-        return stemsIn(picker.codeModel(), u"ACIK"_s, QString(), u" Kalem"_s);
-    });
+    checkBoxes("FRMHESBUL", picker.codeBox(), picker.nameBox(), picker.codeModel());
 }
 
 TEST_F(Searches, CodesBelowAndUsesAreFoundByTheCodeAsWritten)
