@@ -4,6 +4,7 @@
 #include "budget/spending.h"
 #include "core/kodcoz.h"
 #include "db/query.h"
+#include "ui/filterlike.h"
 
 namespace budget {
 
@@ -85,7 +86,7 @@ std::vector<BudgetLine> BudgetList::lines(const BudgetFilter &filter, SpendingSo
     if (filter.EKOD)
         add(QStringLiteral("G.EKOD=:EK"));
     if (!filter.namePrefix.isEmpty())
-        add(QStringLiteral("E.ACIK LIKE :ACK"));
+        add(ui::likeCondition(QStringLiteral("E.ACIK"), QStringLiteral("ACK")));
 
     QString statement = sql::listSelect();
     if (!condition.isEmpty())
@@ -101,7 +102,8 @@ std::vector<BudgetLine> BudgetList::lines(const BudgetFilter &filter, SpendingSo
     if (filter.EKOD)
         query.bind(QStringLiteral("EK"), *filter.EKOD);
     if (!filter.namePrefix.isEmpty())
-        query.bind(QStringLiteral("ACK"), QString(filter.namePrefix + u'%'));
+        query.bind(QStringLiteral("ACK"),
+                   ui::likePattern(filter.namePrefix, ui::LikeMatch::StartsWith));
 
     std::vector<BudgetLine> result;
     for (query.open(); !query.eof(); query.next()) {

@@ -5,6 +5,7 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "ui/allornothing.h"
+#include "ui/filterlike.h"
 #include "ui/tablerecord.h"
 
 namespace definitions::accounts {
@@ -37,11 +38,12 @@ ui::ListQuery narrowed(const QString &select, bool hasWhere, SearchBy by, const 
     if (!trimmed.isEmpty()) {
         const QString joint = hasWhere ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
         if (by == SearchBy::Code) {
-            query.sql += joint + QStringLiteral("HKOD LIKE :HK");
-            query.params.insert(QStringLiteral("HK"), QString(trimmed + QLatin1Char('%')));
+            query.sql += joint + ui::likeCondition(QStringLiteral("HKOD"), QStringLiteral("HK"));
+            query.params.insert(QStringLiteral("HK"),
+                                ui::likePattern(trimmed, ui::LikeMatch::StartsWith));
         } else {
-            query.sql += joint + QStringLiteral("ACIK LIKE :AC");
-            query.params.insert(QStringLiteral("AC"), ui::containing(trimmed));
+            query.sql += joint + ui::likeCondition(QStringLiteral("ACIK"), QStringLiteral("AC"));
+            query.params.insert(QStringLiteral("AC"), ui::likePattern(trimmed));
         }
     }
     query.sql += QStringLiteral(" ORDER BY HKOD");
@@ -68,8 +70,10 @@ QStringList levels(const QString &code)
 bool hasCodesBelow(db::Transaction &transaction, const QString &code)
 {
     return db::scalar(transaction,
-                      QStringLiteral("SELECT COUNT(*) SAY FROM HPLAN WHERE HKOD LIKE :HP"),
-                      {{QStringLiteral("HP"), QString(code + QStringLiteral(".%"))}})
+                      QStringLiteral("SELECT COUNT(*) SAY FROM HPLAN WHERE ") +
+                          ui::likeCondition(QStringLiteral("HKOD"), QStringLiteral("HP")),
+                      {{QStringLiteral("HP"),
+                        ui::likePattern(code + QLatin1Char('.'), ui::LikeMatch::StartsWith)}})
                .toInt() > 0;
 }
 
@@ -134,7 +138,8 @@ int usageCount(db::Transaction &transaction, const QString &code)
         {QStringLiteral("ISHAR"), QStringLiteral("HESKOD")},
         {QStringLiteral("STOK"), QStringLiteral("HKOD")},
     };
-    const QString pattern = code.size() > 17 ? code : code + QLatin1Char('%');
+    const QString pattern =
+        ui::likePattern(code, code.size() > 17 ? ui::LikeMatch::Exact : ui::LikeMatch::StartsWith);
     return countReferencesLike(transaction, references, pattern);
 }
 
@@ -188,8 +193,10 @@ ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMo
 
 ui::ListQuery startingWithQuery(const QString &code)
 {
-    return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE HKOD LIKE :HK ORDER BY  HKOD DESC"),
-            {{QStringLiteral("HK"), QString(code + QLatin1Char('%'))}}};
+    return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE ") +
+                ui::likeCondition(QStringLiteral("HKOD"), QStringLiteral("HK")) +
+                QStringLiteral(" ORDER BY  HKOD DESC"),
+            {{QStringLiteral("HK"), ui::likePattern(code, ui::LikeMatch::StartsWith)}}};
 }
 
 QVariantMap newDetailDefaults(const QString &parent)

@@ -77,13 +77,11 @@ ui::ListQuery searchQuery(SearchBy by, const QString &text)
                                  kJoins);
     if (by == SearchBy::Name) {
         if (!text.isEmpty())
-            builder.where(QStringLiteral("FIRMA LIKE :CAR"), QStringLiteral("CAR"),
-                          ui::containing(text));
+            builder.whereLike(QStringLiteral("FIRMA"), QStringLiteral("CAR"), text);
         return builder.orderBy(QStringLiteral("FIRMA"));
     }
     if (!text.isEmpty())
-        builder.where(QStringLiteral("YETKILI LIKE :YET"), QStringLiteral("YET"),
-                      ui::containing(text));
+        builder.whereLike(QStringLiteral("YETKILI"), QStringLiteral("YET"), text);
     return builder.orderBy(QStringLiteral("YETKILI"));
 }
 

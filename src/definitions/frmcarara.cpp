@@ -39,7 +39,7 @@ ui::ListQuery FrmCarAra::searchQuery(int column, const QString &text) const
 void FrmCarAra::openNewCard()
 {
     m_card.Tag = 0;
-    m_card.commit = commit;
+    m_card.commit = commitMode();
     ui::modal().run(m_card, this);
 }
 

@@ -206,7 +206,9 @@ QWidget *FrmGenTan::editor(const QString &field) const
 
 void FrmGenTan::onActivate()
 {
-    m_year->setText(core::ayar().YIL);
+    // A year chosen earlier waits for the next start: showing the open database's year here
+    // would store that back over it at "F5-Kayıt" or "F6-İptal".
+    m_year->setText(nextYear.isEmpty() ? core::ayar().YIL : nextYear);
     m_pages->setCurrentIndex(0);
     try {
         m_data->open();

@@ -26,13 +26,18 @@ namespace definitions {
 // Tanımlar"). Everything is changed in the main transaction and committed together by
 // "F5-Kayıt" or undone together by "F6-İptal"; the screen closes only through these two.
 //
-// The working year (MaskEdit1) takes four digits only. After the screen has closed, the main
-// window reads workingYear() for its working-year check.
+// The working year (MaskEdit1) takes four digits only. It shows the year chosen for the next
+// start when there is one (the main window hands it in as nextYear), else the open database's
+// year. After the screen has closed, the main window reads workingYear() for its working-year
+// check.
 class FrmGenTan final : public ui::Screen
 {
     Q_OBJECT
 
 public:
+    // Input: the working year chosen earlier for the next start; empty when none is pending.
+    QString nextYear;
+
     explicit FrmGenTan(db::Transaction &transaction, QWidget *parent = nullptr);
     ~FrmGenTan() override;
 

@@ -190,7 +190,7 @@ void FrmHesBul::addCode()
     const bool hasRow = m_codeModel->currentRow() >= 0;
     m_addDialog.STKOD = hasRow ? m_codeModel->value(QStringLiteral("HKOD")).toString() : QString();
     m_addDialog.STAD = hasRow ? m_codeModel->value(QStringLiteral("ACIK")).toString() : QString();
-    m_addDialog.commit = commit;
+    m_addDialog.commit = commitMode();
     ui::modal().run(m_addDialog, this);
     refreshCodes();
     if (m_addDialog.Tag == 1)

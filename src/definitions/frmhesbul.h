@@ -30,16 +30,15 @@ class FrmKodEkle;
 //
 // A code shorter than 14 characters that has codes below it is refused ("DİKKAT! Detay Hesap
 // için İşlem Yapmalısınız.."). "F2-Kod Ekle" adds a detail code under the chosen one; `commit`
-// says whether that new code is committed at once (callers with uncommitted work of their own
-// leave it to their save).
+// (ui::Picker) says whether that new code is committed at once (callers with uncommitted work of
+// their own leave it to their save), for this showing only.
 class FrmHesBul final : public ui::Picker
 {
     Q_OBJECT
 
 public:
-    QString searchCode;                       // input
-    ui::Commit commit = ui::Commit::ByCaller; // input
-    QString HKOD;                             // hand-back
+    QString searchCode; // input
+    QString HKOD;       // hand-back
 
     FrmHesBul(db::Transaction &transaction, FrmKodEkle &addDialog, QWidget *parent = nullptr);
 

@@ -13,12 +13,23 @@
 #include "ui/querymodel.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
 namespace definitions {
+
+namespace {
+
+bool movedInByTheClerk(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason;
+}
+
+} // namespace
 
 FrmHesKod::FrmHesKod(db::Transaction &transaction, FrmHesBil &card, QWidget *parent)
     : ui::ListScreen(transaction, QStringLiteral("FRMHESKOD"),
@@ -86,13 +97,18 @@ void FrmHesKod::onActivate()
 bool FrmHesKod::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && (watched == m_code || watched == m_name)) {
-        // Entering a box empties it and searches by it.
-        m_by = watched == m_code ? accounts::SearchBy::Code : accounts::SearchBy::Name;
+        // The box with the cursor is the one searched by. The clerk moving into it (Tab or a
+        // click) empties it; the cursor coming back with the window (after a card, another
+        // program or a pop-up menu) leaves the search as it was.
+        const auto by = watched == m_code ? accounts::SearchBy::Code : accounts::SearchBy::Name;
+        const bool changed = by != m_by;
+        m_by = by;
         auto *box = static_cast<QLineEdit *>(watched);
-        if (box->text().isEmpty())
-            refresh();
-        else
+        if (movedInByTheClerk(static_cast<QFocusEvent *>(event)->reason()) &&
+            !box->text().isEmpty())
             box->clear(); // runs the list through textChanged
+        else if (changed)
+            refresh();
     }
     return ui::ListScreen::eventFilter(watched, event);
 }

@@ -31,7 +31,7 @@ ui::ListQuery FrmMlzAra::searchQuery(int column, const QString &text) const
 void FrmMlzAra::openNewCard()
 {
     m_card.Tag = 0;
-    m_card.commit = commit;
+    m_card.commit = commitMode();
     ui::modal().run(m_card, this);
 }
 

@@ -28,6 +28,19 @@ QString workingYearMessage();
 QString provincesSql();
 QString districtsSql();
 
+// The column that names a line of USUL ("Madde") or ACKSAB ("No") must be filled and must not
+// repeat another line's: a line is refused at post with one of these messages.
+struct LineNameMessages
+{
+    QString empty;
+    QString taken;
+};
+LineNameMessages articleNameMessages();    // USUL.MADDE
+LineNameMessages templateNumberMessages(); // ACKSAB.SABNO
+
+// "F5-Kayıt" on a database without its TANIM row (the program never inserts or deletes it).
+QString noSettingsRowMessage();
+
 // The logo dialog's filter: bitmaps and icons (the picture box stores either as a bitmap).
 QString logoFileFilter();
 
@@ -48,8 +61,9 @@ public:
     ui::LineModel &articles() { return *m_articles; }   // USUL, cached until save
     ui::LineModel &templates() { return *m_templates; } // ACKSAB, posted at once
 
-    // "F5-Kayıt": posts what is being edited, applies the articles, commits. A refusal (a rule
-    // of a grid line, or the database) leaves everything as typed and nothing committed.
+    // "F5-Kayıt": posts what is being edited, applies the articles, commits. A refusal (no TANIM
+    // row, a rule of a grid line, or the database) leaves everything as typed and nothing
+    // committed.
     ui::Outcome save();
     // "F6-İptal": drops every edit and rolls the transaction back.
     void cancel();

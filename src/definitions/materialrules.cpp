@@ -88,12 +88,11 @@ ui::ListQuery searchQuery(SearchBy by, const QString &text)
                                                 "LEFT JOIN GRUP G ON(G.GKOD=S.GKOD)"));
     if (by == SearchBy::Name) {
         if (!text.isEmpty())
-            builder.where(QStringLiteral("STOKADI LIKE :MLZ"), QStringLiteral("MLZ"),
-                          ui::containing(text));
+            builder.whereLike(QStringLiteral("STOKADI"), QStringLiteral("MLZ"), text);
         return builder.orderBy(QStringLiteral("STOKADI"));
     }
     if (!text.isEmpty())
-        builder.where(QStringLiteral("SKOD LIKE :SK"), QStringLiteral("SK"), ui::containing(text));
+        builder.whereLike(QStringLiteral("SKOD"), QStringLiteral("SK"), text);
     return builder.orderBy(QStringLiteral("SKOD"));
 }
 

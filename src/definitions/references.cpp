@@ -3,21 +3,24 @@
 #include "db/dberror.h"
 #include "db/query.h"
 #include "ui/allornothing.h"
+#include "ui/filterlike.h"
 
 namespace definitions {
 
 namespace {
 
 int countWith(db::Transaction &transaction, const QList<Reference> &references,
-              const QVariant &value, const QString &comparison)
+              const QVariant &value, bool like)
 {
     int total = 0;
     for (const Reference &reference : references) {
         if (!columnExists(transaction, reference.table, reference.column))
             continue;
         // Table and column names come from the program's own lists, never from input.
-        const QString sql = QStringLiteral("select COUNT(*) SAY from %1 WHERE %2%3:K")
-                                .arg(reference.table, reference.column, comparison);
+        const QString condition = like ? ui::likeCondition(reference.column, QStringLiteral("K"))
+                                       : reference.column + QStringLiteral("=:K");
+        const QString sql =
+            QStringLiteral("select COUNT(*) SAY from %1 WHERE %2").arg(reference.table, condition);
         total += db::scalar(transaction, sql, {{QStringLiteral("K"), value}}).toInt();
     }
     return total;
@@ -38,13 +41,13 @@ bool columnExists(db::Transaction &transaction, const QString &table, const QStr
 int countReferences(db::Transaction &transaction, const QList<Reference> &references,
                     const QVariant &value)
 {
-    return countWith(transaction, references, value, QStringLiteral("="));
+    return countWith(transaction, references, value, false);
 }
 
 int countReferencesLike(db::Transaction &transaction, const QList<Reference> &references,
                         const QString &pattern)
 {
-    return countWith(transaction, references, pattern, QStringLiteral(" LIKE "));
+    return countWith(transaction, references, pattern, true);
 }
 
 ui::Outcome removeDefinition(db::Transaction &transaction, const QString &sql,

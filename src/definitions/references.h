@@ -26,7 +26,8 @@ struct Reference
 int countReferences(db::Transaction &transaction, const QList<Reference> &references,
                     const QVariant &value);
 
-// The same with "<column> LIKE :K" (account codes: a code and everything that starts with it).
+// The same with ui::likeCondition(<column>, "K"), `pattern` made by ui::likePattern() (account
+// codes: a code and everything that starts with it).
 int countReferencesLike(db::Transaction &transaction, const QList<Reference> &references,
                         const QString &pattern);
 

@@ -71,8 +71,9 @@ std::unique_ptr<SectionScreens> attachScreens(FrmMenu &menu)
     auto screens = std::make_unique<SectionScreens>(&menu);
     SectionScreens *s = screens.get();
 
-    menu.setScreenOpener(QStringLiteral("FRMGENTAN"), [s](MenuCall &call) {
+    menu.setScreenOpener(QStringLiteral("FRMGENTAN"), [s, &menu](MenuCall &call) {
         definitions::FrmGenTan &screen = s->definitions().FRMGENTAN();
+        screen.nextYear = menu.nextYear();
         ui::modal().run(screen);
         call.text = screen.workingYear();
     });

@@ -16,6 +16,9 @@ namespace ui {
 
 namespace {
 
+// The field that holds a line's database key (RDB$DB_KEY) in the lines read.
+const QString kDbKeyField = QStringLiteral("DB_KEY");
+
 // Text, empty text and NULL count as empty.
 bool isEmptyValue(const QVariant &value)
 {
@@ -40,6 +43,7 @@ void LineModel::setTable(const QString &table, const QStringList &keyFields)
     m_keyFields.clear();
     for (const QString &key : keyFields)
         m_keyFields.append(key.toUpper());
+    m_byDbKey = m_keyFields == QStringList{dbKey()};
     m_tableColumns.clear();
 }
 
@@ -64,7 +68,10 @@ QString LineModel::selectSql() const
 {
     if (!m_sql.isEmpty())
         return m_sql;
-    QString sql = QStringLiteral("SELECT * FROM ") + m_table;
+    QString sql =
+        m_byDbKey
+            ? QStringLiteral("SELECT T.RDB$DB_KEY AS %1, T.* FROM %2 T").arg(kDbKeyField, m_table)
+            : QStringLiteral("SELECT * FROM ") + m_table;
     QStringList conditions;
     for (auto it = m_master.cbegin(); it != m_master.cend(); ++it)
         conditions.append(it.key() + QStringLiteral("=:") + it.key());
@@ -196,7 +203,9 @@ int LineModel::maxLength(const QString &field) const
     if (ref.kind != FieldRef::Stored)
         return 0;
     const TableColumn *column = tableColumn(ref.index);
-    return column && (column->type == TableColumn::Char || column->type == TableColumn::Varchar) ? column->length : 0;
+    return column && (column->type == TableColumn::Char || column->type == TableColumn::Varchar)
+               ? column->length
+               : 0;
 }
 
 void LineModel::setState(State state)
@@ -599,10 +608,18 @@ void LineModel::writeLine(Line &line)
         }
         if (names.isEmpty())
             return;
-        db::exec(*m_transaction,
-                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(m_table, names.join(QLatin1Char(',')), params.join(QLatin1Char(','))),
-                 values);
+        QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(m_table, names.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
+        const int keyIndex = m_byDbKey ? int(fields.indexOf(kDbKeyField)) : -1;
+        if (keyIndex >= 0)
+            sql += QStringLiteral(" RETURNING RDB$DB_KEY"); // the new line's key, for later edits
+        db::Query insert(*m_transaction, sql);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            insert.bind(it.key(), it.value());
+        insert.execute();
+        if (keyIndex >= 0)
+            line.values[keyIndex] = insert.field(0).value();
         return;
     }
     QStringList sets;
@@ -614,33 +631,31 @@ void LineModel::writeLine(Line &line)
     }
     if (sets.isEmpty())
         return;
-    QStringList where;
-    for (const QString &key : m_keyFields) {
-        where.append(key + QStringLiteral("=:K_") + key);
-        values.insert(QStringLiteral("K_") + key, line.original.value(fields.indexOf(key)));
-    }
+    const QString where = keyCondition(line.original, values);
     const int updated = db::exec(
         *m_transaction,
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-            .arg(m_table, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))),
-        values);
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(u','), where), values);
     if (updated == 0)
         throw RecordError(QStringLiteral("DİKKAT! Satır veritabanında bulunamadı; başka bir "
                                          "kullanıcı silmiş olabilir."));
 }
 
-void LineModel::writeDelete(const QVariantList &original)
+QString LineModel::keyCondition(const QVariantList &original, QVariantMap &values) const
 {
     QStringList where;
-    QVariantMap values;
     for (const QString &key : m_keyFields) {
-        where.append(key + QStringLiteral("=:K_") + key);
-        values.insert(QStringLiteral("K_") + key, original.value(storedFields().indexOf(key)));
+        const QString field = m_byDbKey ? kDbKeyField : key;
+        where.append(key + QStringLiteral("=:K_") + field);
+        values.insert(QStringLiteral("K_") + field, original.value(storedFields().indexOf(field)));
     }
-    db::exec(
-        *m_transaction,
-        QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where.join(QStringLiteral(" AND "))),
-        values);
+    return where.join(QStringLiteral(" AND "));
+}
+
+void LineModel::writeDelete(const QVariantList &original)
+{
+    QVariantMap values;
+    const QString where = keyCondition(original, values);
+    db::exec(*m_transaction, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where), values);
 }
 
 bool LineModel::applyUpdates()

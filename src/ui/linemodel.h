@@ -60,8 +60,12 @@ public:
 
     void setTransaction(db::Transaction &transaction);
     db::Transaction *transaction() const { return m_transaction; }
-    // The table the lines are written to and the fields that identify one line.
+    // The table the lines are written to and the fields that identify one line. A table
+    // without a key of its own passes {LineModel::dbKey()}: each line is then read with the
+    // database's key of its row (the field DB_KEY, never shown or written) and updated and
+    // deleted by it, so two lines with the same values stay two lines.
     void setTable(const QString &table, const QStringList &keyFields);
+    static QString dbKey() { return QStringLiteral("RDB$DB_KEY"); }
     QString table() const { return m_table; }
     // The query that reads the lines. Default: every column of the table, restricted to the
     // master's fields ("SELECT * FROM T WHERE KAYNO=:KAYNO"). Its parameters are the master's.
@@ -185,6 +189,8 @@ private:
     bool runHook(const Hook &hook);
     void writeLine(Line &line);
     void writeDelete(const QVariantList &original);
+    // "K1=:K_K1 AND ..." for the line as read, its values added to `values`.
+    QString keyCondition(const QVariantList &original, QVariantMap &values) const;
     void markChanged(Line &line, Line::Status status);
     void emitRowChanged(int row);
     const TableColumn *tableColumn(int fieldIndex) const;
@@ -193,6 +199,7 @@ private:
     db::Transaction *m_transaction = nullptr;
     QString m_table;
     QStringList m_keyFields;
+    bool m_byDbKey = false;
     QString m_sql;
     QVariantMap m_master;
     Buffering m_buffering = Buffering::Immediate;

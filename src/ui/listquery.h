@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/filterlike.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -29,6 +31,13 @@ public:
         m_params.insert(name, value);
         return *this;
     }
+    // A search condition on typed text: likeCondition() with likePattern() (the clerk's "%" and
+    // "_" are found as themselves).
+    ListQueryBuilder &whereLike(const QString &field, const QString &name, const QString &text,
+                                LikeMatch match = LikeMatch::Contains)
+    {
+        return where(likeCondition(field, name), name, likePattern(text, match));
+    }
     ListQuery orderBy(const QString &order) const
     {
         return {m_sql + QStringLiteral(" ORDER BY ") + order, m_params};
@@ -40,8 +49,10 @@ private:
     int m_conditions = 0;
 };
 
-// "%" + text + "%": the search boxes find the text anywhere in the column.
-inline QString containing(const QString &text)
+// "%" + text + "%" without escaping, kept only for the material card's suggestions until they
+// move to likePattern(); every search of typed text uses likePattern() with likeCondition().
+[[deprecated("use ui::likePattern() with ui::likeCondition()")]] inline QString
+containing(const QString &text)
 {
     return QLatin1Char('%') + text + QLatin1Char('%');
 }

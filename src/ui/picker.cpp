@@ -48,6 +48,8 @@ void Picker::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         m_callerTag = Tag;
         Tag = 0;
+        m_commit = commit;
+        commit = Commit::ByCaller;
     }
     Screen::showEvent(event);
 }

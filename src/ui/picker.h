@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/commandoutcome.h"
 #include "ui/screen.h"
 
 class QAbstractItemView;
@@ -22,11 +23,20 @@ namespace ui {
 // takeChoice() to copy the current row into the hand-back field: it may refuse (and stay), for
 // example after a message. Esc is bound to leave() here; a picker does not bind Esc again (two
 // actions on one key cancel each other out).
+//
+// `commit` tells the cards and dialogs opened from the picker ("F2-Kart Ekle", "F2-Kod Ekle")
+// whether to commit: a caller that holds uncommitted work of its own (a procurement file being
+// written) leaves it at ByCaller and commits the new card with its own save; the definition
+// lists set Now. Like Tag, it is an input of one showing: the showing takes it (commitMode())
+// and the field goes back to ByCaller, so a caller that sets nothing never inherits the
+// previous caller's mode.
 class Picker : public Screen
 {
     Q_OBJECT
 
 public:
+    Commit commit = Commit::ByCaller; // input
+
     explicit Picker(QWidget *parent = nullptr);
 
     int callerTag() const { return m_callerTag; }
@@ -42,11 +52,14 @@ public:
 protected:
     // Copies the current choice into the hand-back field; false to refuse and stay open.
     virtual bool takeChoice() = 0;
+    // The commit mode of this showing, as its caller set it.
+    Commit commitMode() const { return m_commit; }
 
     void showEvent(QShowEvent *event) override;
 
 private:
     int m_callerTag = 0;
+    Commit m_commit = Commit::ByCaller;
 };
 
 } // namespace ui

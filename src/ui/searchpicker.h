@@ -21,18 +21,13 @@ class RadioGroup;
 // column chosen in RG1, a read-only grid (DBGrid1) read again at every change of the text, "F2-Kart
 // Ekle" (a new card, then the list again), "F5-Seç" (also a double click, Enter in the text
 // or in the grid) and "ESC-Çıkış" (also Esc). Every opening starts afresh: empty text, the
-// first column, every row.
-//
-// `commit` tells the cards opened from here whether to commit: a caller that holds
-// uncommitted work of its own (a procurement file being written) leaves it at ByCaller and
-// commits the new card with its own save; the definition lists set Now.
+// first column, every row. "F2-Kart Ekle" passes the showing's commit mode (Picker::commit) on
+// to the card.
 class SearchPicker : public Picker
 {
     Q_OBJECT
 
 public:
-    Commit commit = Commit::ByCaller;
-
     QLineEdit *searchText() const { return m_text; }
     RadioGroup *searchColumn() const { return m_column; }
     Grid *grid() const { return m_grid; }

@@ -212,6 +212,20 @@ TEST_P(BudgetListTest, NameFilterIsACaseSensitivePrefix)
     }
 }
 
+TEST_P(BudgetListTest, NameFilterFindsPercentAndUnderscoreAsTyped)
+{
+    sample.exec(QStringLiteral("UPDATE EKNKOD SET ACIK='A_B Büro' WHERE EKOD='06.1.2.01'"));
+    sample.exec(QStringLiteral("UPDATE EKNKOD SET ACIK='AXB Abonelik' WHERE EKOD='03.5.1.01'"));
+    const std::vector<std::pair<QString, std::vector<int>>> cases = {
+        {u"A_B"_s, {3}}, {u"AXB"_s, {6}}, {u"A_"_s, {3}}, {u"%"_s, {}}, {u"_"_s, {}}};
+    for (const auto &[prefix, expected] : cases) {
+        SCOPED_TRACE(prefix.toStdString());
+        BudgetFilter filter;
+        filter.namePrefix = prefix;
+        EXPECT_EQ(numbers(list.lines(filter)), expected);
+    }
+}
+
 TEST_P(BudgetListTest, NameSharedByTwoCodesFiltersByTheFirstCodeFound)
 {
     sample.exec(

@@ -94,7 +94,7 @@ TEST_F(Materials, ListQueryForEachFilterAndOrder)
     EXPECT_FALSE(materials::groupCode(main(), u"Yok"_s));
 }
 
-TEST_F(Materials, SearchFindsTheTextAnywhereAndTakesAnyCharacters)
+TEST_F(Materials, SearchFindsTheTextAnywhereAsTyped)
 {
     using materials::SearchBy;
     EXPECT_EQ(codes(materials::searchQuery(SearchBy::Name, QString())).size(), 5);
@@ -105,8 +105,9 @@ TEST_F(Materials, SearchFindsTheTextAnywhereAndTakesAnyCharacters)
     addMaterial(u"0600"_s, u"Çocuk'un Defteri"_s, 0, u"S"_s, u"Adet"_s, u"150.01.01"_s);
     EXPECT_EQ(codes(materials::searchQuery(SearchBy::Name, u"k'un"_s)), QStringList{u"0600"_s});
     EXPECT_TRUE(codes(materials::searchQuery(SearchBy::Name, u"' OR ''='"_s)).isEmpty());
-    EXPECT_EQ(codes(materials::searchQuery(SearchBy::Name, u"%"_s)).size(), 6);
-    EXPECT_EQ(codes(materials::searchQuery(SearchBy::Code, u"_"_s)).size(), 6);
+    // "%" and "_" are searched for as themselves (no material has them).
+    EXPECT_TRUE(codes(materials::searchQuery(SearchBy::Name, u"%"_s)).isEmpty());
+    EXPECT_TRUE(codes(materials::searchQuery(SearchBy::Code, u"_"_s)).isEmpty());
 }
 
 TEST_F(Materials, MaterialInUseIsNotDeleted)

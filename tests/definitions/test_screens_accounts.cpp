@@ -12,7 +12,9 @@
 #include "ui/querymodel.h"
 #include "ui/tablerecord.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -42,13 +44,51 @@ TEST_F(AccountScreens, CodeScreenSplitsCodesAndSearchesByTheBoxEntered)
     type(screen.codeBox(), u"254"_s);
     EXPECT_EQ(screen.model().value(0, u"HKOD"_s).toString(), u"254"_s);
     screen.nameBox()->setText(u"eski"_s);
-    screen.nameBox()->setFocus(); // entering the box empties it and searches by name
+    screen.nameBox()->setFocus(Qt::TabFocusReason); // entering the box empties it, searches by name
     EXPECT_TRUE(screen.nameBox()->text().isEmpty());
     EXPECT_EQ(screen.searchBy(), accounts::SearchBy::Name);
     type(screen.nameBox(), u"Tıbbi"_s);
     for (int r = 0; r < screen.model().rowCount(); ++r)
         EXPECT_TRUE(screen.model().value(r, u"ACIK"_s).toString().contains(u"Tıbbi"_s));
     EXPECT_GE(rowOf(screen.model(), u"253.02.05"_s), 0);
+}
+
+TEST_F(AccountScreens, CodeScreenEmptiesASearchBoxOnlyWhenTheClerkMovesIntoIt)
+{
+    FrmHesKod &screen = screens().FRMHESKOD();
+    open(&screen);
+    const std::vector<std::pair<Qt::FocusReason, bool>> reasons = {
+        {Qt::TabFocusReason, true},    {Qt::BacktabFocusReason, true},
+        {Qt::MouseFocusReason, true},  {Qt::ActiveWindowFocusReason, false},
+        {Qt::PopupFocusReason, false}, {Qt::OtherFocusReason, false},
+    };
+    for (QLineEdit *box : {screen.codeBox(), screen.nameBox()}) {
+        const QString text = box == screen.codeBox() ? u"254"_s : u"Tıbbi"_s;
+        for (const auto &[reason, empties] : reasons) {
+            SCOPED_TRACE(box->objectName().toStdString() + " " + std::to_string(reason));
+            retype(box, text);
+            const int rows = screen.model().rowCount();
+            // The cursor comes back into the box, e.g. when the window is active again.
+            QFocusEvent focusIn(QEvent::FocusIn, reason);
+            QApplication::sendEvent(box, &focusIn);
+            EXPECT_EQ(box->text(), empties ? QString() : text);
+            if (!empties)
+                EXPECT_EQ(screen.model().rowCount(), rows); // the list stays as it was
+        }
+    }
+
+    // After a card, the search typed before is still there.
+    retype(screen.codeBox(), u"254"_s);
+    ASSERT_GE(screen.model().rowCount(), 1);
+    modal().expect<FrmHesBil>(u"FRMHESBIL"_s, [](FrmHesBil &card) {
+        card.Tag = 0;
+        return int(QDialog::Rejected);
+    });
+    key(&screen, Qt::Key_F4);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(screen.codeBox(), &back);
+    EXPECT_EQ(screen.codeBox()->text(), u"254"_s);
+    EXPECT_EQ(screen.model().value(0, u"HKOD"_s).toString(), u"254"_s);
 }
 
 TEST_F(AccountScreens, CodeScreenDeletesOnlyUnusedCodes)

@@ -149,4 +149,17 @@ TEST_F(GeneralScreen, ArticlesAreWrittenOnlyOnSave)
     EXPECT_EQ(committed(u"SELECT ACIK FROM USUL WHERE MADDE='22/z'"_s).toString(), u"Deneme"_s);
 }
 
+TEST_F(GeneralScreen, WithoutTheSettingsRowF5SaysSoAndF6Closes)
+{
+    exec(u"DELETE FROM TANIM"_s);
+    FrmGenTan &screen = screens().FRMGENTAN();
+    open(&screen);
+    press(&screen, u"F5-Kayıt"_s);
+    EXPECT_EQ(takeMessages(), QStringList{general::noSettingsRowMessage()});
+    EXPECT_TRUE(screen.isVisible());
+    press(&screen, u"F6-İptal"_s);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(takeMessages().isEmpty());
+}
+
 } // namespace
