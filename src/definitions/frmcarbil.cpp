@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "ui/lookupcombo.h"
+#include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/tablerecord.h"
 
@@ -61,7 +62,9 @@ void FrmCarBil::recordReady()
 
 ui::Outcome FrmCarBil::saveRecord(ui::CardMode mode)
 {
-    const ui::Outcome outcome = firms::save(transaction(), record(), mode, commit);
+    const ui::Outcome outcome =
+        firms::save(transaction(), record(), mode, commit,
+                    [](const QString &question) { return ui::messages().yesNo(question); });
     if (!outcome)
         FKOD = record().value(QStringLiteral("FKOD")).toLongLong();
     return outcome;
