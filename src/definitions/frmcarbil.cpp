@@ -43,6 +43,7 @@ FrmCarBil::FrmCarBil(db::Transaction &transaction, FrmFlyTekle &activityDialog, 
     qobject_cast<ui::LookupCombo *>(editor(QStringLiteral("FTKOD")))
         ->addPopupItem(QStringLiteral("Faaliyet Türü Ekle"), [this] { return addActivity(); });
     setFirstField(QStringLiteral("FIRMA"));
+    resize(560, sizeHint().height()); // room for a whole address or account number
 }
 
 QVariantMap FrmCarBil::newRecordDefaults() const

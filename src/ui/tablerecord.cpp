@@ -385,8 +385,9 @@ void TableRecord::write(bool insert)
     }
     m_loaded = m_values;
     m_loadedExists = true;
-    if (m_guard && !insert) {
-        // Compared with the next write as the database stores it (a float column rounds).
+    if (m_guard) {
+        // The next write is compared with the row as the database stores it (a float column
+        // rounds, a fixed-width one pads).
         const QVariantMap stored = readRow(loadedKey(), false);
         if (!stored.isEmpty())
             m_loaded = stored;

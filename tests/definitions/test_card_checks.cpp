@@ -31,7 +31,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using CardChecks = ScreenTest;
+class CardChecks : public ScreenTest
+{
+protected:
+    // "F5-Kayıt" is refused: its message alone, and the screen stays open on `field`.
+    void expectSaveStopsOn(QWidget *screen, QWidget *field, const QString &message)
+    {
+        press(screen, u"F5-Kayıt"_s);
+        EXPECT_EQ(takeMessages(), QStringList{message});
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_TRUE(field->hasFocus());
+    }
+};
 
 QLineEdit *box(QWidget *editor)
 {
@@ -42,6 +53,7 @@ QLineEdit *box(QWidget *editor)
 // nothing saved, in both modes of the account card and in the picker's add dialog.
 TEST_F(CardChecks, AVatRateThatIsNoNumberKeepsTheDialogOpenOnTheRate)
 {
+    const QString noNumber = u"'%1' geçerli bir sayı değil."_s;
     for (const QString &typed : {u"abc"_s, u"1a8"_s}) {
         SCOPED_TRACE(typed.toStdString());
         FrmHesBil &card = screens().FRMHESBIL();
@@ -51,10 +63,7 @@ TEST_F(CardChecks, AVatRateThatIsNoNumberKeepsTheDialogOpenOnTheRate)
         retype(card.editor(u"HKOD"_s), u"150.01.07"_s);
         retype(card.editor(u"ACIK"_s), u"Yeni hesap"_s);
         retype(card.editor(u"KDV"_s), typed);
-        press(&card, u"F5-Kayıt"_s);
-        EXPECT_EQ(takeMessages(), QStringList{u"'%1' geçerli bir sayı değil."_s.arg(typed)});
-        EXPECT_TRUE(card.isVisible());
-        EXPECT_TRUE(card.editor(u"KDV"_s)->hasFocus());
+        expectSaveStopsOn(&card, card.editor(u"KDV"_s), noNumber.arg(typed));
         EXPECT_EQ(committed(u"SELECT COUNT(*) FROM HPLAN WHERE HKOD='150.01.07'"_s).toInt(), 0);
         press(&card, u"F6-Vazgeç"_s);
 
@@ -63,10 +72,7 @@ TEST_F(CardChecks, AVatRateThatIsNoNumberKeepsTheDialogOpenOnTheRate)
         open(&card);
         retype(card.editor(u"ACIK"_s), u"Yeni ad"_s);
         retype(card.editor(u"KDV"_s), typed);
-        press(&card, u"F5-Kayıt"_s);
-        EXPECT_EQ(takeMessages(), QStringList{u"'%1' geçerli bir sayı değil."_s.arg(typed)});
-        EXPECT_TRUE(card.isVisible());
-        EXPECT_TRUE(card.editor(u"KDV"_s)->hasFocus());
+        expectSaveStopsOn(&card, card.editor(u"KDV"_s), noNumber.arg(typed));
         EXPECT_EQ(card.record().value(u"ACIK"_s).toString(), u"Yeni ad"_s) << "the edit kept";
         EXPECT_EQ(committed(u"SELECT ACIK FROM HPLAN WHERE HKOD='150.01.05'"_s).toString(),
                   u"Basılı Evrak ve Formlar"_s);
@@ -79,10 +85,7 @@ TEST_F(CardChecks, AVatRateThatIsNoNumberKeepsTheDialogOpenOnTheRate)
     retype(dialog.editor(u"HKOD"_s), u"150.01.08"_s);
     retype(dialog.editor(u"ACIK"_s), u"Yeni hesap"_s);
     retype(dialog.editor(u"KDV"_s), u"abc"_s);
-    press(&dialog, u"F5-Kayıt"_s);
-    EXPECT_EQ(takeMessages(), QStringList{u"'abc' geçerli bir sayı değil."_s});
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.editor(u"KDV"_s)->hasFocus());
+    expectSaveStopsOn(&dialog, dialog.editor(u"KDV"_s), noNumber.arg(u"abc"_s));
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM HPLAN WHERE HKOD='150.01.08'"_s).toInt(), 0);
     press(&dialog, u"F6-Vazgeç"_s);
 }
@@ -97,10 +100,7 @@ TEST_F(CardChecks, AStoredMaterialsCodeCannotBeEmptied)
     card.Tag = 1;
     open(&card);
     retype(card.editor(u"SKOD"_s), QString());
-    press(&card, u"F5-Kayıt"_s);
-    EXPECT_EQ(takeMessages(), QStringList{u"DİKKAT! Malzeme Kodu Boş Olamaz.."_s});
-    EXPECT_TRUE(card.isVisible());
-    EXPECT_TRUE(card.editor(u"SKOD"_s)->hasFocus());
+    expectSaveStopsOn(&card, card.editor(u"SKOD"_s), u"DİKKAT! Malzeme Kodu Boş Olamaz.."_s);
     EXPECT_EQ(committed(u"SELECT COUNT(*) FROM STOK WHERE SKOD='0123'"_s).toInt(), 1);
     EXPECT_EQ(committed(u"SELECT COUNT(*) FROM STOK WHERE SKOD=''"_s).toInt(), 0);
     press(&card, u"F6-Vazgeç"_s);
@@ -176,13 +176,18 @@ TEST(FirmNumbers, IdentityNumbersNeedTheirCheckDigits)
         const char *number;
         bool valid;
     } cases[] = {
-        {"10000000146", true},  {"12345678950", true},   {"19090909018", true}, // the tenth digit's
-                                                                                // sum is negative
-                                                                                // before "mod 10"
+        {"10000000146", true},
+        {"12345678950", true},
+        {"19090909018", true},  // the tenth digit's
+                                // sum is negative
+                                // before "mod 10"
         {"10000000147", false}, // eleventh digit wrong
         {"10000000156", false}, // tenth digit wrong
         {"01234567890", false}, // starts with 0
-        {"1000000014", false},  {"100000001460", false}, {"1000000014a", false}, {"", false},
+        {"1000000014", false},
+        {"100000001460", false},
+        {"1000000014a", false},
+        {"", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(firms::isValidIdentityNumber(QString::fromLatin1(c.number)), c.valid) << c.number;
@@ -206,10 +211,7 @@ TEST_F(CardChecks, QuestionableTaxAndIdentityNumbersAreAskedAboutNotRefused)
     type(card.editor(u"TCKNO"_s), u"10000000147"_s);
     type(card.editor(u"VERNO"_s), u"123456789"_s);
     messages().answer(false);
-    press(&card, u"F5-Kayıt"_s);
-    EXPECT_EQ(takeMessages(), QStringList{bothWrong});
-    EXPECT_TRUE(card.isVisible());
-    EXPECT_TRUE(card.editor(u"TCKNO"_s)->hasFocus());
+    expectSaveStopsOn(&card, card.editor(u"TCKNO"_s), bothWrong);
     EXPECT_EQ(committed(u"SELECT COUNT(*) FROM FIRMA"_s).toInt(), 1);
 
     retype(card.editor(u"TCKNO"_s), u"10000000146"_s);
