@@ -62,10 +62,17 @@ BoundLineEdit::BoundLineEdit(QWidget *parent)
 void BoundLineEdit::bind(RecordSource *source, const QString &field)
 {
     m_link->bind(source, field);
+    m_column = field.toUpper();
     const int width = source ? source->maxLength(field) : 0;
     setMaxLength(width > 0 ? width : 32767);
     if (source && source->isReadOnly(field))
         setReadOnly(true);
+}
+
+void BoundLineEdit::setColumnLimit(const QString &column, int length)
+{
+    m_column = column;
+    setMaxLength(length);
 }
 
 RecordSource *BoundLineEdit::source() const
@@ -139,7 +146,7 @@ bool BoundLineEdit::fits(const QString &inserted)
 {
     if (text().size() - selectedText().size() + inserted.size() <= maxLength())
         return true;
-    messages().warning(tooLongMessage(field(), maxLength()));
+    messages().warning(tooLongMessage(m_column, maxLength()));
     return false;
 }
 

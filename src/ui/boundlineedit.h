@@ -23,6 +23,9 @@ public:
     explicit BoundLineEdit(QWidget *parent = nullptr);
 
     void bind(RecordSource *source, const QString &field);
+    // An unbound box that still stands for a column (a dialog that writes the row itself):
+    // holds at most `length` characters and refuses more as a bound box does.
+    void setColumnLimit(const QString &column, int length);
     RecordSource *source() const;
     QString field() const;
 
@@ -43,6 +46,7 @@ private:
     void pasteWhole();
 
     RecordLink *m_link;
+    QString m_column; // named in the message for a text too long
     bool m_dirty = false;
 };
 

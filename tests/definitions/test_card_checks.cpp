@@ -150,8 +150,8 @@ TEST_F(CardChecks, NameSuggestionsNeverFailWhileTheNameIsTyped)
 }
 
 // The telephone holds what its column holds (12), and a character more is refused with the
-// record's message, never cut silently.
-TEST_F(CardChecks, FirmTelephoneTakesTheWholeColumnAndRefusesMore)
+// record's message, never cut silently; so does the group dialog's name (30).
+TEST_F(CardChecks, TextTakesTheWholeColumnAndMoreIsRefusedNeverCut)
 {
     FrmCarBil &card = screens().FRMCARBIL();
     card.Tag = 0;
@@ -167,6 +167,15 @@ TEST_F(CardChecks, FirmTelephoneTakesTheWholeColumnAndRefusesMore)
     EXPECT_EQ(
         committed(u"SELECT TEL1 FROM FIRMA WHERE FKOD=:F"_s, {{u"F"_s, card.FKOD}}).toString(),
         u"0312 5551234"_s);
+
+    FrmGrpEkle &dialog = screens().FRMGRPEKLE();
+    open(&dialog);
+    type(dialog.nameBox(), QString(30, u'ş'));
+    EXPECT_EQ(takeMessages(), QStringList());
+    type(dialog.nameBox(), u"x"_s);
+    EXPECT_EQ(takeMessages(), QStringList{u"GRUP alanı en fazla 30 karakter olabilir."_s});
+    EXPECT_EQ(dialog.nameBox()->text(), QString(30, u'ş'));
+    dialog.cancel();
 }
 
 TEST(FirmNumbers, IdentityNumbersNeedTheirCheckDigits)
