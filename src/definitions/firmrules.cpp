@@ -12,6 +12,8 @@
 #include "db/query.h"
 #include "ui/tablerecord.h"
 
+#include <algorithm>
+
 namespace definitions::firms {
 
 namespace {
@@ -142,12 +144,69 @@ ui::Outcome remove(db::Transaction &transaction, qint64 fkod)
                             {{QStringLiteral("FK"), fkod}}, inUse);
 }
 
+namespace {
+
+bool allDigits(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
+bool isValidIdentityNumber(const QString &number)
+{
+    if (number.size() != 11 || !allDigits(number) || number.at(0) == u'0')
+        return false;
+    int digits[11];
+    for (int i = 0; i < 11; ++i)
+        digits[i] = number.at(i).unicode() - u'0';
+    const int odd = digits[0] + digits[2] + digits[4] + digits[6] + digits[8];
+    const int even = digits[1] + digits[3] + digits[5] + digits[7];
+    const int tenth = ((odd * 7 - even) % 10 + 10) % 10;
+    int firstTen = 0;
+    for (int i = 0; i < 10; ++i)
+        firstTen += digits[i];
+    return digits[9] == tenth && digits[10] == firstTen % 10;
+}
+
+QList<NumberWarning> numberWarnings(const ui::TableRecord &card, ui::CardMode mode)
+{
+    const auto typed = [&](const QString &field) -> std::optional<QString> {
+        const QString value = card.value(field).toString();
+        if (value.isEmpty())
+            return std::nullopt;
+        if (mode == ui::CardMode::Change && value == card.loadedValue(field).toString())
+            return std::nullopt; // as it was stored: not this clerk's to mend now
+        return value;
+    };
+    QList<NumberWarning> warnings;
+    if (const auto identity = typed(QStringLiteral("TCKNO"));
+        identity && !isValidIdentityNumber(*identity))
+        warnings.append({QStringLiteral("DİKKAT! T.C. Kimlik No 11 haneli geçerli bir kimlik "
+                                        "numarası değil."),
+                         QStringLiteral("TCKNO")});
+    if (const auto tax = typed(QStringLiteral("VERNO"));
+        tax && (tax->size() != 10 || !allDigits(*tax)))
+        warnings.append({QStringLiteral("DİKKAT! Vergi Numarası 10 haneli olmalıdır."),
+                         QStringLiteral("VERNO")});
+    return warnings;
+}
+
 ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,
-                 ui::Commit commit)
+                 ui::Commit commit, const Confirm &confirm)
 {
     if (card.value(QStringLiteral("FIRMA")).toString().trimmed().isEmpty())
         return ui::refuse(QStringLiteral("DİKKAT! Cari Hesap Adı Boş Olamaz.."),
                           QStringLiteral("FIRMA"));
+    if (const QList<NumberWarning> warnings = numberWarnings(card, mode);
+        confirm && !warnings.isEmpty()) {
+        QStringList lines;
+        for (const NumberWarning &warning : warnings)
+            lines.append(warning.message);
+        lines.append(QStringLiteral("Yine de kaydedilsin mi?"));
+        if (!confirm(lines.join(u'\r')))
+            return ui::refuse(QString(), warnings.first().field);
+    }
     return ui::writeAllOrNothing(transaction, commit, [&] {
         if (mode == ui::CardMode::Add) {
             ui::insertNumberedCard(transaction, card, QStringLiteral("FKOD"));

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace db {
@@ -58,10 +59,29 @@ int usageCount(db::Transaction &transaction, qint64 fkod);
 // commits.
 ui::Outcome remove(db::Transaction &transaction, qint64 fkod);
 
-// The card's save: name required; a new firm is numbered highest + 1. Writes the row and
-// commits when asked. On success the card holds the stored row (its FKOD included).
+// A Turkish identity number: 11 digits, the first not 0, the tenth ((sum of digits 1, 3, 5, 7,
+// 9) × 7 − (sum of digits 2, 4, 6, 8)) mod 10, the eleventh the sum of the first ten mod 10.
+bool isValidIdentityNumber(const QString &number);
+
+// What the card asks about before saving, never refuses: these are free text columns and old
+// records hold anything. A tax number (VERNO) that is not 10 digits, an identity number
+// (TCKNO) that is not a valid one; only values typed on a new card or changed on this one.
+struct NumberWarning
+{
+    QString message;
+    QString field;
+};
+QList<NumberWarning> numberWarnings(const ui::TableRecord &card, ui::CardMode mode);
+
+// Asks a Yes/No question; true goes on.
+using Confirm = std::function<bool(const QString &question)>;
+
+// The card's save: name required; questionable tax and identity numbers are put to `confirm`
+// ("Yine de kaydedilsin mi?"), and No keeps the card open on the first of them; a new firm is
+// numbered highest + 1. Writes the row and commits when asked. On success the card holds the
+// stored row (its FKOD included).
 ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMode mode,
-                 ui::Commit commit);
+                 ui::Commit commit, const Confirm &confirm = {});
 
 // The activity dialog: name required and new; FTKOD is the highest + 1. Commits when asked.
 struct ActivityResult

@@ -56,7 +56,10 @@ void FrmBdEkle::onActivate()
 
 void FrmBdEkle::save()
 {
-    m_record->updateRecord();
+    if (!m_record->updateRecord()) { // the box said why; the cursor goes back to it
+        ui::showRefusal(ui::Refusal{QString(), m_record->refusedField()}, this);
+        return;
+    }
     const units::SubUnitResult result = units::addSubUnit(m_transaction, *m_record);
     if (result.refusal) {
         ui::showRefusal(*result.refusal, this);

@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "ui/lookupcombo.h"
+#include "ui/messages.h"
 #include "ui/modal.h"
 #include "ui/tablerecord.h"
 
@@ -42,6 +43,7 @@ FrmCarBil::FrmCarBil(db::Transaction &transaction, FrmFlyTekle &activityDialog, 
     qobject_cast<ui::LookupCombo *>(editor(QStringLiteral("FTKOD")))
         ->addPopupItem(QStringLiteral("Faaliyet Türü Ekle"), [this] { return addActivity(); });
     setFirstField(QStringLiteral("FIRMA"));
+    resize(560, sizeHint().height()); // room for a whole address or account number
 }
 
 QVariantMap FrmCarBil::newRecordDefaults() const
@@ -61,7 +63,9 @@ void FrmCarBil::recordReady()
 
 ui::Outcome FrmCarBil::saveRecord(ui::CardMode mode)
 {
-    const ui::Outcome outcome = firms::save(transaction(), record(), mode, commit);
+    const ui::Outcome outcome =
+        firms::save(transaction(), record(), mode, commit,
+                    [](const QString &question) { return ui::messages().yesNo(question); });
     if (!outcome)
         FKOD = record().value(QStringLiteral("FKOD")).toLongLong();
     return outcome;

@@ -17,6 +17,7 @@ FrmHesBil::FrmHesBil(db::Transaction &transaction, QWidget *parent)
     addPage(QString(), {textField(QStringLiteral("HKOD"), QStringLiteral(" Taşınır Hesap Kodu")),
                         textField(QStringLiteral("ACIK"), QStringLiteral(" Kod Açıklaması")), kdv});
     setFirstField(QStringLiteral("HKOD"));
+    resize(560, sizeHint().height()); // room for a whole account name
 }
 
 QVariantMap FrmHesBil::newRecordDefaults() const

@@ -92,7 +92,10 @@ void FrmKodEkle::listStartingWith(const QString &code)
 
 void FrmKodEkle::save()
 {
-    m_record->updateRecord();
+    if (!m_record->updateRecord()) { // the box said why; the cursor goes back to it
+        ui::showRefusal(ui::Refusal{QString(), m_record->refusedField()}, this);
+        return;
+    }
     if (const ui::Outcome refusal =
             accounts::addDetailCode(m_transaction, *m_record, STKOD, commit)) {
         ui::showRefusal(*refusal, this);

@@ -6,11 +6,14 @@
 #include "ui/allornothing.h"
 #include "ui/cardmode.h"
 #include "ui/commandoutcome.h"
+#include "ui/filterlike.h"
 #include "ui/listquery.h"
 
 #include "db/dberror.h"
 #include "db/query.h"
 #include "ui/tablerecord.h"
+
+#include <algorithm>
 
 namespace definitions::materials {
 
@@ -31,6 +34,13 @@ int materialsWithCode(db::Transaction &transaction, const QString &skod)
     return db::scalar(transaction, QStringLiteral("SELECT COUNT(*) SAY FROM STOK WHERE SKOD=:SK"),
                       {{QStringLiteral("SK"), skod}})
         .toInt();
+}
+
+// The suggestions follow every keystroke of the name; their statements stay the same for any
+// name up to the widest searched column (HPLAN.ACIK, 75 characters).
+int suggestionTextLength(const QString &name)
+{
+    return std::max(int(name.size()), 75);
 }
 
 QString freeGeneratedCode(db::Transaction &transaction)
@@ -113,14 +123,20 @@ QString accountsSql()
 
 ui::ListQuery nameSuggestions(const QString &name)
 {
-    return {QStringLiteral("SELECT STOKADI FROM STOK WHERE STOKADI LIKE :HK ORDER BY  STOKADI"),
-            {{QStringLiteral("HK"), ui::containing(name)}}};
+    return {QStringLiteral("SELECT STOKADI FROM STOK WHERE ") +
+                ui::likeCondition(QStringLiteral("STOKADI"), QStringLiteral("HK"),
+                                  suggestionTextLength(name)) +
+                QStringLiteral(" ORDER BY  STOKADI"),
+            {{QStringLiteral("HK"), ui::likePattern(name)}}};
 }
 
 ui::ListQuery accountSuggestions(const QString &name)
 {
-    return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE ACIK LIKE :HK ORDER BY  HKOD DESC"),
-            {{QStringLiteral("HK"), ui::containing(name)}}};
+    return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE ") +
+                ui::likeCondition(QStringLiteral("ACIK"), QStringLiteral("HK"),
+                                  suggestionTextLength(name)) +
+                QStringLiteral(" ORDER BY  HKOD DESC"),
+            {{QStringLiteral("HK"), ui::likePattern(name)}}};
 }
 
 int usageCount(db::Transaction &transaction, const QString &skod)
@@ -158,6 +174,9 @@ ui::Outcome save(db::Transaction &transaction, ui::TableRecord &card, ui::CardMo
 
     const QString code = card.value(kCode).toString();
     const QString oldCode = card.loadedValue(kCode).toString();
+    // Only a new material draws its code; a stored one keeps one.
+    if (mode == ui::CardMode::Change && code.trimmed().isEmpty())
+        return ui::refuse(QStringLiteral("DİKKAT! Malzeme Kodu Boş Olamaz.."), kCode);
     try {
         if (card.value(kKind).toString() != kService) {
             const QString account = card.value(kAccount).toString();

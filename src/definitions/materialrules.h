@@ -46,6 +46,8 @@ ui::ListQuery searchQuery(SearchBy by, const QString &text);
 QString unitsOfMeasureSql(); // "SELECT * FROM OLCU"
 QString groupsSql();         // "SELECT * FROM GRUP" "ORDER BY GRUP"
 QString accountsSql();       // "SELECT * FROM HPLAN"
+// Both find the typed name anywhere ("%" + name + "%"), its "%" and "_" as themselves, and
+// take a name of any length without an error while it is being typed.
 ui::ListQuery nameSuggestions(const QString &name);
 ui::ListQuery accountSuggestions(const QString &name);
 
@@ -58,7 +60,8 @@ ui::Outcome remove(db::Transaction &transaction, const QString &skod);
 // A new card's starting values: OLCU "Adet", TUR "S".
 QVariantMap newCardDefaults();
 
-// The card's save: name required; for any kind but "H" an account code that is a detail code
+// The card's save: name required, and a code when changing a stored material ("DİKKAT! Malzeme
+// Kodu Boş Olamaz.."); for any kind but "H" an account code that is a detail code
 // of the plan; a typed code that another material has is refused, a code left empty on a new
 // material is drawn from GEN_SKOD (+ 1, drawn again when a material has it); the code of a
 // material in use cannot be changed. Writes the cached row and commits when asked.

@@ -1,11 +1,20 @@
 #include "ui/boundlineedit.h"
 
+#include "ui/messages.h"
 #include "ui/recordlink.h"
 #include "ui/recordsource.h"
 #include "ui/style.h"
+#include "ui/tablecolumns.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDate>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -41,7 +50,7 @@ QString textOf(const QVariant &value)
 
 BoundLineEdit::BoundLineEdit(QWidget *parent)
     : QLineEdit(parent), m_link(new RecordLink(
-                             this, [this] { read(); }, [this] { commit(); }))
+                             this, [this] { read(); }, [this] { return commit(); }))
 {
     connect(this, &QLineEdit::textEdited, this, [this] {
         m_dirty = true;
@@ -53,10 +62,17 @@ BoundLineEdit::BoundLineEdit(QWidget *parent)
 void BoundLineEdit::bind(RecordSource *source, const QString &field)
 {
     m_link->bind(source, field);
+    m_column = field.toUpper();
     const int width = source ? source->maxLength(field) : 0;
     setMaxLength(width > 0 ? width : 32767);
     if (source && source->isReadOnly(field))
         setReadOnly(true);
+}
+
+void BoundLineEdit::setColumnLimit(const QString &column, int length)
+{
+    m_column = column;
+    setMaxLength(length);
 }
 
 RecordSource *BoundLineEdit::source() const
@@ -83,10 +99,64 @@ void BoundLineEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
 }
 
+void BoundLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteWhole();
+        return;
+    }
+    // A key that types text (Ctrl+Alt is AltGr on Windows); Ctrl+A and the like only edit.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool command =
+        (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier);
+    const QString typed = event->text();
+    if (!isReadOnly() && !command && !typed.isEmpty() && typed.at(0).isPrint() && !fits(typed))
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+void BoundLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteWhole(); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void BoundLineEdit::dropEvent(QDropEvent *event)
+{
+    if (!isReadOnly() && event->mimeData()->hasText() && !fits(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void BoundLineEdit::pasteWhole()
+{
+    if (isReadOnly() || !fits(QGuiApplication::clipboard()->text()))
+        return;
+    paste();
+}
+
+bool BoundLineEdit::fits(const QString &inserted)
+{
+    if (text().size() - selectedText().size() + inserted.size() <= maxLength())
+        return true;
+    messages().warning(tooLongMessage(m_column, maxLength()));
+    return false;
+}
+
 void BoundLineEdit::read()
 {
     m_dirty = false;
-    setText(textOf(m_link->value()));
+    const QString value = textOf(m_link->value());
+    if (value == text())
+        return; // its own text written back: the cursor stays where the clerk is typing
+    setText(value);
     setCursorPosition(0);
 }
 

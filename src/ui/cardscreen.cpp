@@ -24,6 +24,7 @@ CardScreen::CardScreen(db::Transaction &transaction, const QString &table, const
     setWindowTitle(caption);
     setChrome(Chrome::NoCloseBox);
     m_record->setWriteMode(TableRecord::WriteMode::Cached);
+    m_record->setGuardAgainstChangesElsewhere(true);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(m_content, 1);
     layout->addLayout(m_buttons);
@@ -104,7 +105,12 @@ void CardScreen::onActivate()
 
 void CardScreen::save()
 {
-    m_record->updateRecord(); // text still being typed in the box that has the focus
+    // Text still being typed in the box that has the focus; a box whose text was refused (its
+    // editor said why) keeps the card open with the cursor on it.
+    if (!m_record->updateRecord()) {
+        showRefusal(Refusal{QString(), m_record->refusedField()}, this);
+        return;
+    }
     Outcome refusal;
     try {
         refusal = saveRecord(m_mode);
@@ -115,10 +121,35 @@ void CardScreen::save()
     }
     if (refusal) {
         showRefusal(*refusal, this);
+        if (m_record->changedElsewhere())
+            offerReload();
         return;
     }
     Tag = 1;
     closeWith(Accepted);
+}
+
+void CardScreen::offerReload()
+{
+    if (!messages().yesNo(
+            QStringLiteral("Kaydın son hali yeniden okunsun mu?\rEvet: yaptığınız değişiklikler "
+                           "bırakılır. Hayır: kart yazdıklarınızla açık kalır.")))
+        return;
+    try {
+        if (!m_record->reloadStored()) {
+            messages().warning(missingRecordMessage());
+            Tag = 0;
+            closeWith(Rejected);
+            return;
+        }
+        m_record->edit();
+        recordReady();
+    } catch (const db::DbError &error) {
+        messages().error(error.userMessage());
+        return;
+    }
+    if (QWidget *first = editor(m_firstField))
+        first->setFocus();
 }
 
 void CardScreen::cancel()

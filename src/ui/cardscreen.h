@@ -23,8 +23,9 @@ class TableRecord;
 // record whose key it put into the card's key field) and reads Tag back (1 saved, 0 cancelled).
 // The card edits one row of its table in a cached record: "F5-Kayıt" runs the card's checks
 // and save rule; a refusal shows its message, puts the cursor on its field and keeps the card
-// open with everything typed; "F6-Vazgeç" drops the edit. The fields are described as data
-// (FieldSpec) and built into pages.
+// open with everything typed; "F6-Vazgeç" drops the edit. A save never overwrites what another
+// workstation saved since the card read the row: the card says so and offers to read it again. The
+// fields are described as data (FieldSpec) and built into pages.
 class CardScreen : public Screen
 {
     Q_OBJECT
@@ -71,6 +72,9 @@ protected:
     virtual void recordReady() {}
 
     CardMode mode() const { return m_mode; }
+    // The row was changed by another workstation since the card read it: Yes reads it again and
+    // drops the edit, No keeps the card open with what was typed.
+    void offerReload();
     // The card's opening work runs when it is shown, not when it becomes active again after a
     // picker or dialog of its own: that would throw away what the clerk has typed.
     void showEvent(QShowEvent *event) override;

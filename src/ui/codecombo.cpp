@@ -8,7 +8,7 @@ namespace ui {
 
 CodeCombo::CodeCombo(QWidget *parent)
     : QComboBox(parent), m_link(new RecordLink(
-                             this, [this] { read(); }, [] {}))
+                             this, [this] { read(); }, [] { return true; }))
 {
     setEditable(false);
     connect(this, &QComboBox::activated, this, [this] {

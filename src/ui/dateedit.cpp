@@ -11,7 +11,7 @@ namespace ui {
 
 DateEdit::DateEdit(QWidget *parent)
     : QLineEdit(parent), m_link(new RecordLink(
-                             this, [this] { read(); }, [this] { commit(); }))
+                             this, [this] { read(); }, [this] { return commit(); }))
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
     connect(this, &QLineEdit::textEdited, this, [this] {

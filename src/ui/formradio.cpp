@@ -14,7 +14,7 @@ RadioGroup::RadioGroup(QWidget *parent) : RadioGroup(QString(), parent) {}
 RadioGroup::RadioGroup(const QString &title, QWidget *parent)
     : QGroupBox(title, parent), m_buttons(new QButtonGroup(this)),
       m_link(new RecordLink(
-          this, [this] { read(); }, [] {}))
+          this, [this] { read(); }, [] { return true; }))
 {
     m_buttons->setExclusive(true);
     new QVBoxLayout(this);

@@ -31,7 +31,7 @@ bool sameKey(const QVariant &a, const QVariant &b)
 
 LookupCombo::LookupCombo(QWidget *parent)
     : QComboBox(parent), m_link(new RecordLink(
-                             this, [this] { read(); }, [] {}))
+                             this, [this] { read(); }, [] { return true; }))
 {
     setEditable(false);
     setContextMenuPolicy(Qt::ActionsContextMenu);

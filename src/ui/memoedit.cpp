@@ -9,7 +9,7 @@ namespace ui {
 
 MemoEdit::MemoEdit(QWidget *parent)
     : QPlainTextEdit(parent), m_link(new RecordLink(
-                                  this, [this] { read(); }, [this] { commit(); }))
+                                  this, [this] { read(); }, [this] { return commit(); }))
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_reading || isReadOnly())

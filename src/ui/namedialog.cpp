@@ -11,13 +11,13 @@ namespace ui {
 NameDialog::NameDialog(db::Transaction &transaction, const QString &objectName,
                        const QString &caption, const QString &field, const QString &label,
                        QWidget *parent)
-    : Screen(parent), m_transaction(transaction), m_name(new QLineEdit(this))
+    : Screen(parent), m_transaction(transaction), m_name(new BoundLineEdit(this))
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setChrome(Chrome::NoCloseBox);
     m_name->setObjectName(field);
-    m_name->setMaxLength(30); // GRUP and FAAL are 30 characters wide
+    m_name->setColumnLimit(field, 30); // GRUP and FAAL are 30 characters wide
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     auto *caption2 = new QLabel(label, this);

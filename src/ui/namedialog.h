@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/boundlineedit.h"
 #include "ui/commandoutcome.h"
 #include "ui/screen.h"
 
@@ -41,7 +42,7 @@ protected:
 
 private:
     db::Transaction &m_transaction;
-    QLineEdit *m_name;
+    BoundLineEdit *m_name;
 };
 
 } // namespace ui

@@ -12,7 +12,7 @@ namespace ui {
 
 NumberEdit::NumberEdit(QWidget *parent)
     : QLineEdit(parent), m_link(new RecordLink(
-                             this, [this] { read(); }, [this] { commit(); }))
+                             this, [this] { read(); }, [this] { return commit(); }))
 {
     setAlignment(Qt::AlignRight);
     connect(this, &QLineEdit::textEdited, this, [this] {

@@ -13,7 +13,7 @@ namespace ui {
 
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent), m_link(new RecordLink(
-                          this, [this] { read(); }, [] {}))
+                          this, [this] { read(); }, [] { return true; }))
 {
     setAlignment(Qt::AlignCenter);
     setMinimumSize(16, 16);

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-RecordLink::RecordLink(QWidget *editor, std::function<void()> read, std::function<void()> flush)
+RecordLink::RecordLink(QWidget *editor, std::function<void()> read, std::function<bool()> flush)
     : QObject(editor), m_editor(editor), m_read(std::move(read)), m_flush(std::move(flush))
 {
 }
@@ -27,8 +27,10 @@ void RecordLink::bind(RecordSource *source, const QString &field)
             }));
         m_connections.append(
             connect(source, &RecordSource::recordChanged, this, &RecordLink::readNow));
-        m_connections.append(
-            connect(source, &RecordSource::updateRequested, this, [this] { m_flush(); }));
+        m_connections.append(connect(source, &RecordSource::updateRequested, this, [this] {
+            if (!m_flush() && m_source)
+                m_source->noteRefusedUpdate(m_field);
+        }));
     }
     readNow();
 }

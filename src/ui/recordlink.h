@@ -15,14 +15,15 @@ class RecordSource;
 
 // What every bound editor shares: the link between one widget and one field of a
 // RecordSource. The editor gives two callbacks: `read` shows the field's value, `flush` writes
-// what the user typed and has not written yet. The link calls `read` whenever the field or the
-// whole record changed and `flush` when the source is about to post.
+// what the user typed and has not written yet, and returns false when that was refused. The link
+// calls `read` whenever the field or the whole record changed and `flush` when the source is
+// about to post; a refused flush is reported to the source (RecordSource::updateRecord()).
 class RecordLink final : public QObject
 {
     Q_OBJECT
 
 public:
-    RecordLink(QWidget *editor, std::function<void()> read, std::function<void()> flush);
+    RecordLink(QWidget *editor, std::function<void()> read, std::function<bool()> flush);
 
     void bind(RecordSource *source, const QString &field);
     bool isBound() const { return m_source != nullptr; }
@@ -44,7 +45,7 @@ private:
 
     QWidget *m_editor;
     std::function<void()> m_read;
-    std::function<void()> m_flush;
+    std::function<bool()> m_flush;
     QPointer<RecordSource> m_source;
     QString m_field;
     QList<QMetaObject::Connection> m_connections;

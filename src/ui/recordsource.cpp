@@ -9,6 +9,19 @@ bool RecordSource::hasField(const QString &field) const
     return fieldNames().contains(field, Qt::CaseInsensitive);
 }
 
+bool RecordSource::updateRecord()
+{
+    m_refusedField.clear();
+    Q_EMIT updateRequested();
+    return m_refusedField.isEmpty();
+}
+
+void RecordSource::noteRefusedUpdate(const QString &field)
+{
+    if (m_refusedField.isEmpty())
+        m_refusedField = field;
+}
+
 bool RecordSource::isReadOnly(const QString &) const
 {
     return false;

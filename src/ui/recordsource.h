@@ -62,8 +62,13 @@ public:
     virtual bool isReadOnly(const QString &field) const;
 
     // Asks the bound editors to write what they hold and have not written yet (text typed into
-    // a box that still has the focus). Every source's post() calls it first.
-    void updateRecord() { Q_EMIT updateRequested(); }
+    // a box that still has the focus). Every source's post() calls it first. Returns false when
+    // an editor's text could not be written (no number, refused by validation ...): that editor
+    // has told the user why, and refusedField() names its field, so that a save stops there.
+    bool updateRecord();
+    QString refusedField() const { return m_refusedField; }
+    // A bound editor reports that the text it was asked to write was refused.
+    void noteRefusedUpdate(const QString &field);
 
 Q_SIGNALS:
     // A field's value changed: typed, set from code, or recomputed.
@@ -77,6 +82,9 @@ Q_SIGNALS:
 
 protected:
     virtual bool writeValue(const QString &field, const QVariant &value, bool validate) = 0;
+
+private:
+    QString m_refusedField;
 };
 
 // Runs `handler` after `field` of `source` changed (a header field-change cascade). The

@@ -1,6 +1,7 @@
 #include "ui/screen.h"
 
 #include "core/state.h"
+#include "ui/captionwidth.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -14,6 +15,7 @@ namespace ui {
 Screen::Screen(QWidget *parent) : QDialog(parent)
 {
     setModal(true);
+    keepCaptionVisible(this);
 }
 
 Screen::~Screen() = default;

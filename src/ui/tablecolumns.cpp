@@ -35,6 +35,11 @@ QList<TableColumn> describeTable(db::Transaction &transaction, const QString &ta
     return columns;
 }
 
+QString tooLongMessage(const QString &column, int length)
+{
+    return QStringLiteral("%1 alanı en fazla %2 karakter olabilir.").arg(column).arg(length);
+}
+
 bool isNullValue(const QVariant &value)
 {
     return !value.isValid() || value.isNull();
@@ -60,9 +65,7 @@ QVariant columnValue(const TableColumn &column, const QVariant &value, EmptyText
         if (s.isEmpty() && emptyText == EmptyText::Null)
             return {};
         if (column.length > 0 && s.size() > column.length)
-            throw RecordError(QStringLiteral("%1 alanı en fazla %2 karakter olabilir.")
-                                  .arg(column.name)
-                                  .arg(column.length));
+            throw RecordError(tooLongMessage(column.name, column.length));
         return s;
     }
     case TableColumn::Blob:

@@ -41,6 +41,10 @@ enum class EmptyText { Null, Empty };
 // message to show.
 QVariant columnValue(const TableColumn &column, const QVariant &value, EmptyText emptyText);
 
+// The refusal of a text longer than its column: "<column> alanı en fazla <length> karakter
+// olabilir.".
+QString tooLongMessage(const QString &column, int length);
+
 // NULL is an invalid or null QVariant.
 bool isNullValue(const QVariant &value);
 // Equal values; NULL equals only NULL.

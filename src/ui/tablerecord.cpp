@@ -7,6 +7,15 @@
 
 namespace ui {
 
+namespace {
+
+QString deletedElsewhere()
+{
+    return QStringLiteral("Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı.");
+}
+
+} // namespace
+
 TableRecord::TableRecord(db::Transaction &transaction, const QString &table,
                          const QStringList &keyFields, QObject *parent)
     : RecordSource(parent), m_transaction(&transaction), m_table(table.toUpper())
@@ -100,7 +109,7 @@ void TableRecord::setState(State state)
     Q_EMIT stateChanged();
 }
 
-bool TableRecord::load(const QVariantList &key)
+QVariantMap TableRecord::readRow(const QVariantList &key, bool lock) const
 {
     if (key.size() != m_keyFields.size())
         throw RecordError(QStringLiteral("%1 tablosunun anahtarı %2 değer ister.")
@@ -112,21 +121,43 @@ bool TableRecord::load(const QVariantList &key)
     QStringList conditions;
     for (int i = 0; i < m_keyFields.size(); ++i)
         conditions.append(QStringLiteral("%1 = :K%2").arg(m_keyFields.at(i)).arg(i));
-    db::Query query(*m_transaction, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+    db::Query query(*m_transaction, QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
                                         .arg(names.join(QStringLiteral(", ")), m_table,
-                                             conditions.join(QStringLiteral(" AND "))));
+                                             conditions.join(QStringLiteral(" AND ")),
+                                             lock ? QStringLiteral(" WITH LOCK") : QString()));
     for (int i = 0; i < key.size(); ++i)
         query.bind(QStringLiteral("K%1").arg(i), key.at(i));
     query.open();
+    QVariantMap row;
+    if (!query.eof()) {
+        for (int i = 0; i < m_columns.size(); ++i)
+            row.insert(m_columns.at(i).name, query.field(i).value());
+    }
+    return row;
+}
 
+QVariantList TableRecord::loadedKey() const
+{
+    QVariantList key;
+    for (const QString &field : m_keyFields)
+        key.append(m_loaded.value(field));
+    return key;
+}
+
+QString TableRecord::changedElsewhereMessage()
+{
+    return QStringLiteral(
+        "DİKKAT! Bu kayıt siz açtıktan sonra başka bir kullanıcı tarafından değiştirilmiş.");
+}
+
+bool TableRecord::load(const QVariantList &key)
+{
+    const QVariantMap row = readRow(key, false);
     m_pending = Pending::None;
     m_applied.reset();
-    m_values.clear();
-    m_hasRecord = !query.eof();
-    if (m_hasRecord) {
-        for (int i = 0; i < m_columns.size(); ++i)
-            m_values.insert(m_columns.at(i).name, query.field(i).value());
-    }
+    m_changedElsewhere = false;
+    m_values = row;
+    m_hasRecord = !row.isEmpty();
     m_loaded = m_values;
     m_loadedExists = m_hasRecord;
     m_beforeEdit.clear();
@@ -146,8 +177,16 @@ bool TableRecord::reload()
     return load(key);
 }
 
+bool TableRecord::reloadStored()
+{
+    if (!m_loadedExists)
+        return false;
+    return load(loadedKey());
+}
+
 void TableRecord::clear()
 {
+    m_changedElsewhere = false;
     m_values.clear();
     m_loaded.clear();
     m_loadedExists = false;
@@ -163,6 +202,7 @@ void TableRecord::clear()
 void TableRecord::append(const QVariantMap &defaults)
 {
     m_applied.reset();
+    m_changedElsewhere = false;
     m_beforeEdit = m_values;
     m_hasRecordBeforeEdit = m_hasRecord;
     m_values.clear();
@@ -326,6 +366,8 @@ void TableRecord::write(bool insert)
             values.append(v);
         }
         if (!assignments.isEmpty()) {
+            if (m_guard)
+                checkUnchangedElsewhere();
             QStringList conditions;
             for (int i = 0; i < m_keyFields.size(); ++i)
                 conditions.append(QStringLiteral("%1 = :K%2").arg(m_keyFields.at(i)).arg(i));
@@ -338,12 +380,31 @@ void TableRecord::write(bool insert)
             for (int i = 0; i < m_keyFields.size(); ++i)
                 query.bind(QStringLiteral("K%1").arg(i), m_loaded.value(m_keyFields.at(i)));
             if (query.execute() == 0)
-                throw RecordError(QStringLiteral(
-                    "Kayıt başka bir kullanıcı tarafından silinmiş; değişiklik yazılamadı."));
+                throw RecordError(deletedElsewhere());
         }
     }
     m_loaded = m_values;
     m_loadedExists = true;
+    if (m_guard) {
+        // The next write is compared with the row as the database stores it (a float column
+        // rounds, a fixed-width one pads).
+        const QVariantMap stored = readRow(loadedKey(), false);
+        if (!stored.isEmpty())
+            m_loaded = stored;
+    }
+}
+
+void TableRecord::checkUnchangedElsewhere()
+{
+    const QVariantMap current = readRow(loadedKey(), true);
+    if (current.isEmpty())
+        throw RecordError(deletedElsewhere());
+    for (const Column &column : m_columns) {
+        if (!sameValue(current.value(column.name), m_loaded.value(column.name))) {
+            m_changedElsewhere = true;
+            throw RecordError(changedElsewhereMessage());
+        }
+    }
 }
 
 void TableRecord::recalculate(bool notify)

@@ -44,12 +44,24 @@ public:
     void setWriteMode(WriteMode mode) { m_writeMode = mode; }
     WriteMode writeMode() const { return m_writeMode; }
 
+    // Changes made elsewhere. While on, writing a change to a stored row first locks the row
+    // (waiting as the transaction waits for a lock) and compares it with the values as they
+    // were read. When another workstation has changed it since, nothing is written: RecordError
+    // with changedElsewhereMessage() is thrown, and changedElsewhere() is true until the row is
+    // read again. The record cards turn it on.
+    void setGuardAgainstChangesElsewhere(bool on) { m_guard = on; }
+    bool changedElsewhere() const { return m_changedElsewhere; }
+    static QString changedElsewhereMessage();
+
     // Reads the row with this key (values in keyFields order; one value for a single key).
     // Returns false and leaves the source empty when there is no such row.
     bool load(const QVariantList &key);
     bool load(const QVariant &key) { return load(QVariantList{key}); }
     // Reads the current row again from the database (after a picker or another screen wrote).
     bool reload();
+    // Reads the row again by the key it was read with (not a key typed since), dropping the
+    // edit; false when the database no longer has it.
+    bool reloadStored();
     // Empties the buffer (no record, browsing).
     void clear();
 
@@ -107,6 +119,11 @@ private:
     using Column = TableColumn;
 
     void describeTable();
+    // The stored row with this key, column by column as load() reads it; empty when there is
+    // none. `lock` locks it for this transaction's update.
+    QVariantMap readRow(const QVariantList &key, bool lock) const;
+    QVariantList loadedKey() const;
+    void checkUnchangedElsewhere();
     const Column *column(const QString &field) const;
     void checkRequired() const;
     void write(bool insert);
@@ -131,6 +148,8 @@ private:
     bool m_hasRecord = false;
     bool m_hasRecordBeforeEdit = false;
     bool m_loadedExists = false; // m_loaded holds a row of the database
+    bool m_guard = false;
+    bool m_changedElsewhere = false;
     struct Applied
     {
         Pending pending;

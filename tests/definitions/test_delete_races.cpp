@@ -2,19 +2,15 @@
 // posted, and not yet committed, a row that names it. The delete rules' counts cannot see
 // that row; the database's foreign keys do, so the two can never both succeed.
 
-#include "definitions_database.h"
+#include "two_workstations.h"
 
 #include "definitions/firmrules.h"
 #include "definitions/materialrules.h"
 #include "definitions/unitrules.h"
 
-#include "data/dm.h"
 #include "db/dberror.h"
 #include "db/query.h"
-#include "support/firebird_server.h"
 #include "ui/tablerecord.h"
-
-#include <QFile>
 
 #include <ibase.h>
 #include <iberror.h>
@@ -38,71 +34,8 @@ units::SubUnitResult addSubUnit(db::Transaction &transaction, const QString &nam
     return units::addSubUnit(transaction, dialog);
 }
 
-// A copy of the program's new yearly database served by a real Firebird server, with two
-// workstations attached: A deletes, B adds references.
-class DeleteRaces : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        server = new testsupport::FirebirdServer;
-        if (!server->start())
-            startError = server->errorString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete server;
-        server = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(startError.isEmpty()) << "The Firebird server did not start:\n"
-                                          << startError.toStdString();
-        const QString path = server->databasePath(u"year_%1.fdb"_s.arg(++databaseNumber));
-        ASSERT_TRUE(QFile::copy(testsupport::templateDatabasePath(), path));
-        a.attach(server->connectionParams(path));
-        b.attach(server->connectionParams(path));
-        mainA = std::make_unique<db::Transaction>(a, options(1));
-        mainB = std::make_unique<db::Transaction>(b, options(1));
-    }
-    void TearDown() override
-    {
-        mainA.reset();
-        mainB.reset();
-        b.detach();
-        a.drop();
-    }
-
-    // The data module's main transaction, with a short lock time-out for the test.
-    static db::TransactionOptions options(int lockTimeoutSeconds)
-    {
-        db::TransactionOptions options = data::DM::mainTransactionOptions();
-        options.lockTimeoutSeconds = lockTimeoutSeconds;
-        return options;
-    }
-
-    // Committed rows only, as a third workstation would see them.
-    int committedCount(const QString &sql)
-    {
-        db::Transaction fresh(a, options(0));
-        const int count = db::scalar(fresh, sql).toInt();
-        fresh.commit();
-        return count;
-    }
-
-    static testsupport::FirebirdServer *server;
-    static QString startError;
-    static int databaseNumber;
-    db::Database a; // the workstation that deletes
-    db::Database b; // the workstation that adds a reference
-    std::unique_ptr<db::Transaction> mainA;
-    std::unique_ptr<db::Transaction> mainB;
-};
-
-testsupport::FirebirdServer *DeleteRaces::server = nullptr;
-QString DeleteRaces::startError;
-int DeleteRaces::databaseNumber = 0;
+// Two workstations: A deletes, B adds references.
+using DeleteRaces = TwoWorkstations;
 
 // One definition, the row that names it, and its delete.
 struct RaceCase

@@ -12,8 +12,8 @@
 #include "ui/lookupcombo.h"
 #include "ui/messages.h"
 #include "ui/messagesscript.h"
-#include "ui/tablerecord.h"
 #include "ui/screen.h"
+#include "ui/tablerecord.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -215,6 +215,10 @@ TEST_F(DemoCardTest, AddModeInsertsACommittedRow)
     EXPECT_EQ(committed(QStringLiteral("SELECT FIRMA FROM FIRMA WHERE FKOD=8")).toString(),
               QStringLiteral("Güneş Büro Malzemeleri Ticaret ve Sanayi Limited Ş"))
         << "at most the column's 50 characters";
+    // Each key beyond the column was refused with the record's message, none cut silently.
+    const QString tooLong = QStringLiteral("FIRMA alanı en fazla 50 karakter olabilir.");
+    EXPECT_EQ(messages->texts(), QStringList(6, tooLong));
+    messages->clear();
     EXPECT_EQ(committed(QStringLiteral("SELECT TUR||ILKOD||ILCEKOD||TEL1 FROM FIRMA WHERE FKOD=8"))
                   .toString(),
               QStringLiteral("T34340232165554433"));

@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -141,6 +143,36 @@ TEST_F(EditorTest, BoundLineEditRefusedValueShowsTheOldOne)
     EXPECT_EQ(edit->text(), QStringLiteral("Ali"));
     EXPECT_EQ(record->value(QStringLiteral("ADI")).toString(), QStringLiteral("Ali"));
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("DİKKAT! Geçersiz ad")});
+}
+
+// Nothing beyond the column is cut silently: a paste that does not fit is refused whole with the
+// record's message; one that fits replaces the selection. A number that is no number makes
+// updateRecord() name its field, so that a save stops there.
+TEST_F(EditorTest, BoundLineEditRefusesAPasteBeyondTheColumnWhole)
+{
+    auto *edit = add(new ui::BoundLineEdit);
+    edit->bind(record.get(), QStringLiteral("ADI"));
+    auto *amount = add(new ui::NumberEdit);
+    amount->bind(record.get(), QStringLiteral("TUTAR"));
+    focus(edit);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Veli Uzun Adlı"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("Ali"));
+    EXPECT_EQ(messages->texts(),
+              QStringList{QStringLiteral("ADI alanı en fazla 10 karakter olabilir.")});
+    QGuiApplication::clipboard()->setText(QStringLiteral("Veli Uzun "));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("Veli Uzun "));
+    EXPECT_TRUE(record->updateRecord());
+    messages->clear();
+
+    focus(amount);
+    amount->selectAll();
+    screens_test::typeText(amount, QStringLiteral("1a8"));
+    EXPECT_FALSE(record->updateRecord());
+    EXPECT_EQ(record->refusedField(), QStringLiteral("TUTAR"));
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("'1a8' geçerli bir sayı değil.")});
 }
 
 TEST_F(EditorTest, PasswordEchoAndReadOnlyVariants)
