@@ -36,13 +36,6 @@ int materialsWithCode(db::Transaction &transaction, const QString &skod)
         .toInt();
 }
 
-// The suggestions follow every keystroke of the name; their statements stay the same for any
-// name up to the widest searched column (HPLAN.ACIK, 75 characters).
-int suggestionTextLength(const QString &name)
-{
-    return std::max(int(name.size()), 75);
-}
-
 QString freeGeneratedCode(db::Transaction &transaction)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {
@@ -124,8 +117,7 @@ QString accountsSql()
 ui::ListQuery nameSuggestions(const QString &name)
 {
     return {QStringLiteral("SELECT STOKADI FROM STOK WHERE ") +
-                ui::likeCondition(QStringLiteral("STOKADI"), QStringLiteral("HK"),
-                                  suggestionTextLength(name)) +
+                ui::likeCondition(QStringLiteral("STOKADI"), QStringLiteral("HK")) +
                 QStringLiteral(" ORDER BY  STOKADI"),
             {{QStringLiteral("HK"), ui::likePattern(name)}}};
 }
@@ -133,8 +125,7 @@ ui::ListQuery nameSuggestions(const QString &name)
 ui::ListQuery accountSuggestions(const QString &name)
 {
     return {QStringLiteral("SELECT HKOD,ACIK FROM HPLAN WHERE ") +
-                ui::likeCondition(QStringLiteral("ACIK"), QStringLiteral("HK"),
-                                  suggestionTextLength(name)) +
+                ui::likeCondition(QStringLiteral("ACIK"), QStringLiteral("HK")) +
                 QStringLiteral(" ORDER BY  HKOD DESC"),
             {{QStringLiteral("HK"), ui::likePattern(name)}}};
 }

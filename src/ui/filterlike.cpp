@@ -43,13 +43,4 @@ QString likeCondition(const QString &field, const QString &parameter)
         .arg(kParameterWidth);
 }
 
-QString likeCondition(const QString &field, const QString &parameter, int textLength)
-{
-    // Every character escaped, and a '%' on each side.
-    const int patternLength = 2 * std::max(textLength, 1) + 2;
-    return QStringLiteral("%1 LIKE CAST(:%2 AS VARCHAR(%3)) ESCAPE '\\'")
-        .arg(field, parameter)
-        .arg(patternLength);
-}
-
 } // namespace ui

@@ -20,9 +20,5 @@ QString likePattern(const QString &text, LikeMatch match = LikeMatch::Contains);
 // "<field> LIKE CAST(:<parameter> AS VARCHAR(1000)) ESCAPE '\'": the condition that goes with
 // likePattern().
 QString likeCondition(const QString &field, const QString &parameter);
-// The same for a text of up to `textLength` characters, which may be as long as the column or
-// longer: the parameter is declared wide enough for the text's pattern ('%' and escapes
-// included), so the database never refuses it as too long for the column.
-QString likeCondition(const QString &field, const QString &parameter, int textLength);
 
 } // namespace ui

@@ -49,14 +49,6 @@ private:
     int m_conditions = 0;
 };
 
-// "%" + text + "%" without escaping, kept only for the material card's suggestions until they
-// move to likePattern(); every search of typed text uses likePattern() with likeCondition().
-[[deprecated("use ui::likePattern() with ui::likeCondition()")]] inline QString
-containing(const QString &text)
-{
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
-
 // Runs a list's statement in its grid model. A failing query shows the database's message and
 // leaves the list empty.
 void openList(QueryModel &model, const ListQuery &query);
