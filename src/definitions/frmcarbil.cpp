@@ -64,7 +64,7 @@ void FrmCarBil::recordReady()
 ui::Outcome FrmCarBil::saveRecord(ui::CardMode mode)
 {
     const ui::Outcome outcome =
-        firms::save(transaction(), record(), mode, commit,
+        firms::save(transaction(), record(), mode, commitMode(),
                     [](const QString &question) { return ui::messages().yesNo(question); });
     if (!outcome)
         FKOD = record().value(QStringLiteral("FKOD")).toLongLong();
@@ -78,7 +78,7 @@ QString FrmCarBil::missingRecordMessage() const
 
 QVariant FrmCarBil::addActivity()
 {
-    m_activityDialog.commit = commit;
+    m_activityDialog.commit = commitMode();
     ui::modal().run(m_activityDialog, this);
     if (m_activityDialog.Tag != 1)
         return {};

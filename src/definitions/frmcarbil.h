@@ -22,7 +22,6 @@ class FrmCarBil final : public ui::CardScreen
 
 public:
     qint64 FKOD = 0;
-    ui::Commit commit = ui::Commit::Now;
 
     FrmCarBil(db::Transaction &transaction, FrmFlyTekle &activityDialog, QWidget *parent = nullptr);
 

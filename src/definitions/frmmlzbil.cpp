@@ -114,7 +114,7 @@ void FrmMlzBil::refreshSuggestions()
 
 ui::Outcome FrmMlzBil::saveRecord(ui::CardMode mode)
 {
-    const ui::Outcome outcome = materials::save(transaction(), record(), mode, commit);
+    const ui::Outcome outcome = materials::save(transaction(), record(), mode, commitMode());
     if (!outcome)
         SKOD = record().value(QStringLiteral("SKOD")).toString();
     return outcome;
@@ -137,7 +137,7 @@ void FrmMlzBil::pickAccount()
 {
     record().updateRecord();
     m_accountPicker.searchCode = record().value(QStringLiteral("HKOD")).toString();
-    m_accountPicker.commit = commit;
+    m_accountPicker.commit = commitMode();
     m_accountPicker.Tag = 1;
     ui::modal().run(m_accountPicker, this);
     if (m_accountPicker.Tag == 1) {
@@ -163,7 +163,7 @@ void FrmMlzBil::takeSuggestedAccount(int row)
 
 QVariant FrmMlzBil::addGroup()
 {
-    m_groupDialog.commit = commit;
+    m_groupDialog.commit = commitMode();
     ui::modal().run(m_groupDialog, this);
     if (m_groupDialog.Tag != 1)
         return {};

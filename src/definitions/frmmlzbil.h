@@ -31,7 +31,6 @@ class FrmMlzBil final : public ui::CardScreen
 
 public:
     QString SKOD; // the key of the material to change; the saved code on return
-    ui::Commit commit = ui::Commit::Now;
 
     FrmMlzBil(db::Transaction &transaction, FrmHesBul &accountPicker, FrmGrpEkle &groupDialog,
               QWidget *parent = nullptr);

@@ -11,6 +11,8 @@
 #include <QShowEvent>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace ui {
 
 CardScreen::CardScreen(db::Transaction &transaction, const QString &table, const QString &keyField,
@@ -68,8 +70,10 @@ void CardScreen::buildInto(QWidget *widget, const QList<FieldSpec> &fields)
 
 void CardScreen::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         m_opening = true;
+        m_commit = std::exchange(commit, Commit::Now);
+    }
     Screen::showEvent(event);
 }
 

@@ -31,6 +31,12 @@ class CardScreen : public Screen
     Q_OBJECT
 
 public:
+    // Whether the save commits (the menu's lists) or leaves it to its caller (a screen with
+    // uncommitted work of its own). Like Tag, an input of one showing: the showing takes it
+    // (commitMode()) and the field goes back to Now, so a caller that sets nothing never
+    // inherits the previous caller's mode.
+    Commit commit = Commit::Now;
+
     TableRecord &record() const { return *m_record; }
     // Editors by field name.
     QWidget *editor(const QString &field) const;
@@ -72,6 +78,8 @@ protected:
     virtual void recordReady() {}
 
     CardMode mode() const { return m_mode; }
+    // The commit mode of this showing, as its caller set it.
+    Commit commitMode() const { return m_commit; }
     // The row was changed by another workstation since the card read it: Yes reads it again and
     // drops the edit, No keeps the card open with what was typed.
     void offerReload();
@@ -90,6 +98,7 @@ private:
     QString m_firstField;
     CardMode m_mode = CardMode::Add;
     bool m_opening = false;
+    Commit m_commit = Commit::Now;
 };
 
 } // namespace ui

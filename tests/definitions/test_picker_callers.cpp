@@ -1,4 +1,4 @@
-// A picker opened by two callers in a row: each showing adds cards and codes with the commit
+// A picker or a card opened by two callers in a row: each showing adds and saves with the commit
 // mode of its own caller, never with the one the previous caller set.
 #include "screen_fixture.h"
 
@@ -103,6 +103,31 @@ TEST_F(PickerCallers, AccountPickerAfterTheMaterialCardOfTheList)
     EXPECT_EQ((addFromAScreenThatCommitsItself<FrmHesBul, FrmKodEkle>(picker, u"FRMKODEKLE"_s)),
               ui::Commit::ByCaller);
     EXPECT_EQ(modal().pendingPlayers(), 0);
+}
+
+// A screen with work of its own opens the firm card leaving the commit to itself; then the firm
+// list opens it setting nothing: that save is committed, as the list's saves always are.
+TEST_F(PickerCallers, FirmCardAfterAScreenThatCommitsItself)
+{
+    exec(u"INSERT INTO FIRMA (FKOD, FIRMA, TUR) VALUES (3, 'Seyhan Belediyesi', 'K')"_s);
+    main().commitRetaining();
+    FrmCarBil &card = screens().FRMCARBIL();
+    const auto saveName = [&](const QString &name) {
+        card.FKOD = 3;
+        card.Tag = 1;
+        open(&card);
+        retype(card.editor(u"FIRMA"_s), name);
+        press(&card, u"F5-Kayıt"_s);
+        settle();
+        EXPECT_EQ(card.Tag, 1);
+    };
+    card.commit = ui::Commit::ByCaller;
+    saveName(u"Bekleyen Ad"_s);
+    EXPECT_EQ(committed(u"SELECT FIRMA FROM FIRMA WHERE FKOD=3"_s).toString(),
+              u"Seyhan Belediyesi"_s);
+
+    saveName(u"Kayıtlı Ad"_s);
+    EXPECT_EQ(committed(u"SELECT FIRMA FROM FIRMA WHERE FKOD=3"_s).toString(), u"Kayıtlı Ad"_s);
 }
 
 } // namespace

@@ -72,8 +72,9 @@ TEST_F(AccountScreens, CodeScreenEmptiesASearchBoxOnlyWhenTheClerkMovesIntoIt)
             QFocusEvent focusIn(QEvent::FocusIn, reason);
             QApplication::sendEvent(box, &focusIn);
             EXPECT_EQ(box->text(), empties ? QString() : text);
-            if (!empties)
+            if (!empties) {
                 EXPECT_EQ(screen.model().rowCount(), rows); // the list stays as it was
+            }
         }
     }
 
