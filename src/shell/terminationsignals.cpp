@@ -49,8 +49,7 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     if (m_descriptor < 0)
         throw std::runtime_error("signalfd failed");
     m_notifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this,
-            &TerminationSignals::readPending);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readPending);
 }
 
 TerminationSignals::~TerminationSignals()

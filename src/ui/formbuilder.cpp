@@ -27,7 +27,8 @@ void FormBuilder::build(QWidget *page, const QList<FieldSpec> &fields)
         layout = new QFormLayout(page);
     for (const FieldSpec &fieldSpec : fields) {
         QWidget *editor = makeEditor(fieldSpec, page);
-        editor->setObjectName(fieldSpec.objectName.isEmpty() ? fieldSpec.field.toUpper() : fieldSpec.objectName);
+        editor->setObjectName(fieldSpec.objectName.isEmpty() ? fieldSpec.field.toUpper()
+                                                             : fieldSpec.objectName);
         auto *label = new QLabel(fieldSpec.caption, page);
         label->setBuddy(editor);
         layout->addRow(label, editor);
@@ -80,7 +81,8 @@ QWidget *FormBuilder::makeEditor(const FieldSpec &fieldSpec, QWidget *parent)
     case FieldSpec::Kind::Lookup: {
         auto *combo = new LookupCombo(parent);
         Q_ASSERT_X(m_lookupTransaction, "FormBuilder", "a lookup field needs a transaction");
-        combo->setQuery(*m_lookupTransaction, fieldSpec.lookupSql, fieldSpec.lookupKey, fieldSpec.lookupList);
+        combo->setQuery(*m_lookupTransaction, fieldSpec.lookupSql, fieldSpec.lookupKey,
+                        fieldSpec.lookupList);
         combo->bind(m_source, fieldSpec.field);
         combo->setEnabled(!fieldSpec.readOnly);
         return combo;

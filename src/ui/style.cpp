@@ -51,9 +51,9 @@ QIcon extensionIcon(bool vertical)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
     for (const int offset : {3, 8}) {
-        const QPolygonF arrow = vertical
-            ? QPolygonF({QPointF(4, offset), QPointF(8, offset + 4), QPointF(12, offset)})
-            : QPolygonF({QPointF(offset, 4), QPointF(offset + 4, 8), QPointF(offset, 12)});
+        const QPolygonF arrow =
+            vertical ? QPolygonF({QPointF(4, offset), QPointF(8, offset + 4), QPointF(12, offset)})
+                     : QPolygonF({QPointF(offset, 4), QPointF(offset + 4, 8), QPointF(offset, 12)});
         painter.drawPolyline(arrow);
     }
     return QIcon(pixmap);

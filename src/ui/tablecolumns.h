@@ -15,15 +15,24 @@ struct TableColumn
 {
     // RDB$FIELD_TYPE values that editors convert to.
     enum Type {
-        SmallInt = 7, Integer = 8, Float = 10, Date = 12, Time = 13, Char = 14, BigInt = 16,
-        Double = 27, Timestamp = 35, Varchar = 37, Blob = 261
+        SmallInt = 7,
+        Integer = 8,
+        Float = 10,
+        Date = 12,
+        Time = 13,
+        Char = 14,
+        BigInt = 16,
+        Double = 27,
+        Timestamp = 35,
+        Varchar = 37,
+        Blob = 261
     };
 
-    QString name;     // upper case
-    int type = 0;     // RDB$FIELD_TYPE
-    int subType = 0;  // RDB$FIELD_SUB_TYPE
-    int scale = 0;    // RDB$FIELD_SCALE
-    int length = 0;   // characters, for text columns
+    QString name;    // upper case
+    int type = 0;    // RDB$FIELD_TYPE
+    int subType = 0; // RDB$FIELD_SUB_TYPE
+    int scale = 0;   // RDB$FIELD_SCALE
+    int length = 0;  // characters, for text columns
     bool notNull = false;
 };
 

@@ -4,8 +4,8 @@
 
 #include "db/dberror.h"
 #include "db/query.h"
-#include "ui/tablerecord.h"
 #include "ui/tablecolumns.h"
+#include "ui/tablerecord.h"
 
 #include <QSignalSpy>
 
@@ -260,9 +260,9 @@ TEST(ColumnValueTest, ValuesAsTheColumnStoresThem)
     EXPECT_EQ(ui::columnValue(column(TableColumn::Date), QStringLiteral("  .  .    "),
                               ui::EmptyText::Empty),
               QVariant());
-    EXPECT_THROW(ui::columnValue(column(TableColumn::Integer), QDate(2025, 3, 10),
-                                 ui::EmptyText::Empty),
-                 ui::RecordError);
+    EXPECT_THROW(
+        ui::columnValue(column(TableColumn::Integer), QDate(2025, 3, 10), ui::EmptyText::Empty),
+        ui::RecordError);
 }
 
 } // namespace

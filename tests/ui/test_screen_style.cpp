@@ -34,8 +34,8 @@ TEST(StyleTest, NamesApplyAndReportTheActiveStyle)
     EXPECT_EQ(ui::activeStyle(), QStringLiteral("Fusion")) << "an unknown name changes nothing";
 
     // The extension buttons' arrows are drawn by the program's style.
-    for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton,
-                            QStyle::SP_ToolBarVerticalExtensionButton})
+    for (const auto icon :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
         EXPECT_FALSE(QApplication::style()->standardIcon(icon).pixmap(16).toImage().isNull());
 }
 
