@@ -1,8 +1,8 @@
 // Numbers worked out as the highest + 1, with the retry when another workstation took the same
 // number meanwhile.
 
-#include "support/firebird_server.h"
 #include "support/test_database.h"
+#include "support/two_workstations.h"
 
 #include "data/numbering.h"
 #include "db/dberror.h"
@@ -10,7 +10,6 @@
 #include "db/transaction.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -48,80 +47,56 @@ TEST(Numbering, NumberTakenMeanwhileByAnotherWorkstationIsTakenAgain)
               u"Bizim"_s);
 }
 
-// Two workstations on one server. The other one has a new firm posted under the next number and
-// not committed (a card opened from a screen that commits later): this one waits once for the
-// lock time-out, then takes the number past it, instead of waiting again and again and ending
-// with a false "already exists".
-TEST(Numbering, ANumberHeldUncommittedByAnotherWorkstationIsPassedAfterOneWait)
+// Two workstations on one server, B with new firms posted and not committed (a card opened
+// from a screen that commits later), A numbering a firm of its own.
+class NumberingOnAServer : public TwoWorkstations
 {
-    testsupport::FirebirdServer server;
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    const QString path = server.databasePath(u"numbering.fdb"_s);
+protected:
+    void postOnB(int firstNumber, int lastNumber)
     {
-        testsupport::DatabaseCopy copy;
-        ASSERT_TRUE(QFile::copy(copy.path(), path));
+        for (int fkod = firstNumber; fkod <= lastNumber; ++fkod)
+            db::exec(*mainB, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Onların')"_s,
+                     {{u"F"_s, fkod}});
     }
-    db::Database mine;
-    db::Database theirs;
-    mine.attach(server.connectionParams(path));
-    theirs.attach(server.connectionParams(path));
-    db::TransactionOptions options;
-    options.lockTimeoutSeconds = 2;
-    db::Transaction their(theirs, options);
-    db::exec(their, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (1, 'Onların')"_s);
-
-    db::Transaction my(mine, options);
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 number =
-        data::insertWithHighestNumber(my, u"FIRMA"_s, u"FKOD"_s, [&](qint64 candidate) {
-            db::exec(my, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Bizim')"_s,
+    qint64 addFirmOnA()
+    {
+        return data::insertWithHighestNumber(*mainA, u"FIRMA"_s, u"FKOD"_s, [&](qint64 candidate) {
+            db::exec(*mainA, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Bizim')"_s,
                      {{u"F"_s, candidate}});
         });
-    EXPECT_EQ(number, 2);
-    EXPECT_LT(clock.elapsed(), 3 * 2000) << "waited for the lock more than once";
-    my.commit();
-    their.commit();
-    db::Transaction check(mine);
-    EXPECT_EQ(db::scalar(check, u"SELECT LIST(FKOD || '=' || FIRMA, ',') FROM "
-                                "(SELECT FKOD, FIRMA FROM FIRMA ORDER BY FKOD)"_s)
+    }
+};
+
+// A waits once for the lock time-out, then takes the number past B's, instead of waiting again
+// and again and ending with a false "already exists".
+TEST_F(NumberingOnAServer, ANumberHeldUncommittedElsewhereIsPassedAfterOneWait)
+{
+    postOnB(1, 1);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(addFirmOnA(), 2);
+    EXPECT_LT(clock.elapsed(), 2500) << "waited for the lock more than once";
+    mainA->commit();
+    mainB->commit();
+    EXPECT_EQ(committedValue(u"SELECT LIST(FKOD || '=' || FIRMA, ',') FROM "
+                             "(SELECT FKOD, FIRMA FROM FIRMA ORDER BY FKOD)"_s)
                   .toString(),
               u"1=Onların,2=Bizim"_s);
 }
 
-// Both of the numbers this workstation tries are held by uncommitted rows elsewhere: after at
-// most two waits the clerk gets the lock message, never "already exists".
-TEST(Numbering, NumbersStillHeldElsewhereEndInTheLockMessage)
+// Both numbers A tries are held elsewhere: after at most two waits the clerk gets the lock
+// message, never "already exists", and nothing of A's is written.
+TEST_F(NumberingOnAServer, NumbersStillHeldElsewhereEndInTheLockMessage)
 {
-    testsupport::FirebirdServer server;
-    ASSERT_TRUE(server.start()) << server.errorString().toStdString();
-    const QString path = server.databasePath(u"numbering.fdb"_s);
-    {
-        testsupport::DatabaseCopy copy;
-        ASSERT_TRUE(QFile::copy(copy.path(), path));
-    }
-    db::Database mine;
-    db::Database theirs;
-    mine.attach(server.connectionParams(path));
-    theirs.attach(server.connectionParams(path));
-    db::TransactionOptions options;
-    options.lockTimeoutSeconds = 1;
-    db::Transaction their(theirs, options);
-    for (int fkod = 1; fkod <= 5; ++fkod)
-        db::exec(their, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Onların')"_s,
-                 {{u"F"_s, fkod}});
-    db::Transaction my(mine, options);
+    postOnB(1, 5);
     try {
-        data::insertWithHighestNumber(my, u"FIRMA"_s, u"FKOD"_s, [&](qint64 candidate) {
-            db::exec(my, u"INSERT INTO FIRMA (FKOD, FIRMA) VALUES (:F, 'Bizim')"_s,
-                     {{u"F"_s, candidate}});
-        });
+        addFirmOnA();
         FAIL() << "a number held by another workstation was taken";
     } catch (const db::DbError &error) {
         EXPECT_TRUE(error.isLockConflict()) << error.message().toStdString();
         EXPECT_FALSE(error.userMessage().startsWith(u"Bu kayıt zaten var."_s));
     }
-    EXPECT_EQ(db::scalar(my, u"SELECT COUNT(*) FROM FIRMA WHERE FIRMA = 'Bizim'"_s).toInt(), 0);
+    EXPECT_EQ(db::scalar(*mainA, u"SELECT COUNT(*) FROM FIRMA WHERE FIRMA = 'Bizim'"_s).toInt(), 0);
 }
 
 } // namespace

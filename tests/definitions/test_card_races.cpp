@@ -2,7 +2,7 @@
 // workstation saved since the card read the row: it says so and offers to read the row again.
 // Every card has this from the card shell; the firm card stands for them here.
 
-#include "two_workstations.h"
+#include "support/two_workstations.h"
 
 #include "definitions/frmcarbil.h"
 #include "definitions/frmflytekle.h"

@@ -2,7 +2,7 @@
 // posted, and not yet committed, a row that names it. The delete rules' counts cannot see
 // that row; the database's foreign keys do, so the two can never both succeed.
 
-#include "two_workstations.h"
+#include "support/two_workstations.h"
 
 #include "definitions/firmrules.h"
 #include "definitions/materialrules.h"

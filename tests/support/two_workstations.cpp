@@ -1,4 +1,4 @@
-#include "two_workstations.h"
+#include "support/two_workstations.h"
 
 #include "data/dm.h"
 #include "db/query.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions_database.h"
+#include <gtest/gtest.h>
 
 #include "db/database.h"
 #include "db/transaction.h"
