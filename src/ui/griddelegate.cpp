@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <cmath>
+
 namespace ui {
 
 namespace {
@@ -47,6 +49,54 @@ GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFon
     laid->elided.setTextOption(oneLine());
     m_texts.insert(text, laid);
     return *laid;
+}
+
+void GridDelegate::drawText(QPainter *painter, const QPoint &at, LaidOutText &laid,
+                            const QStaticText &text, const QColor &color) const
+{
+    // Pictures are copied pixel for pixel: only where the painter moves by whole pixels and
+    // draws plainly.
+    const QTransform &transform = painter->worldTransform();
+    const bool wholePixels = m_picturesUsed && transform.type() <= QTransform::TxTranslate &&
+                             transform.dx() == std::floor(transform.dx()) &&
+                             transform.dy() == std::floor(transform.dy()) &&
+                             painter->opacity() == 1.0 &&
+                             painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!wholePixels || laid.painted == 0) {
+        if (wholePixels)
+            ++laid.painted;
+        painter->setPen(color);
+        painter->setFont(laid.font);
+        painter->drawStaticText(at, text);
+        return;
+    }
+    // A margin round the text for glyphs that reach past its box (italics, accents).
+    constexpr int margin = 2;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const PictureKey key{text.text(), &text == &laid.full ? -1 : laid.elidedFor, color.rgba(),
+                         ratio};
+    Picture *picture = m_pictures.object(key);
+    if (!picture || picture->font != laid.font) {
+        const QSize size = text.size().toSize() + QSize(2 * margin, 2 * margin);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter drawing(&image);
+            drawing.setPen(color);
+            drawing.setFont(laid.font);
+            drawing.drawStaticText(QPoint(margin, margin), text);
+        }
+        picture = new Picture{laid.font, std::move(image)};
+        const qsizetype bytes = picture->image.sizeInBytes();
+        if (!m_pictures.insert(key, picture, bytes)) { // larger than every picture together
+            painter->setPen(color);
+            painter->setFont(laid.font);
+            painter->drawStaticText(at, text);
+            return;
+        }
+    }
+    painter->drawImage(at - QPoint(margin, margin), picture->image);
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -115,15 +165,14 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
             }
             text = &laid.elided;
         }
-        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected)
-                                                     ? QPalette::HighlightedText
-                                                     : QPalette::Text));
-        painter->setFont(opt.font);
+        const QColor color = opt.palette.color(group, (opt.state & QStyle::State_Selected)
+                                                          ? QPalette::HighlightedText
+                                                          : QPalette::Text);
         const QSize size = text->size().toSize();
         const QRect placed =
             QStyle::alignedRect(opt.direction, opt.displayAlignment,
                                 QSize(std::min(size.width(), area.width()), size.height()), area);
-        painter->drawStaticText(placed.topLeft(), *text);
+        drawText(painter, placed.topLeft(), laid, *text, color);
     }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

@@ -5,11 +5,13 @@
 
 #include "db/query.h"
 #include "ui/grid.h"
+#include "ui/griddelegate.h"
 #include "ui/gridlookup.h"
 #include "ui/linemodel.h"
 #include "ui/querymodel.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,14 @@ QStringList shown(const ui::GridModel &model, const QString &field)
     for (int row = 0; row < model.rowCount(); ++row)
         texts.append(model.data(model.index(row, column)).toString());
     return texts;
+}
+
+// The widget painted into an image.
+QImage paint(QWidget &widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    widget.render(&image);
+    return image;
 }
 
 class GridCacheTest : public ::testing::Test
@@ -146,6 +156,42 @@ TEST_F(GridCacheTest, AListShowsItsRowsAsReadAgainFilteredRestyledOrRecomputed)
     EXPECT_EQ(shown(model, u"GRPADI"_s).first(), u"İki"_s); // row 251, group 2
     groups->setItems({{2, u"İkinci Grup"_s}});
     EXPECT_EQ(shown(model, u"GRPADI"_s).first(), u"İkinci Grup"_s);
+}
+
+// A text painted again is copied from the picture made of it: the grid must look exactly as
+// when its glyphs were drawn, the selected row, narrow (shortened) columns and bold cells too.
+TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
+{
+    grid_test::createItems(db, 40);
+    ui::QueryModel model;
+    model.setTransaction(db.transaction());
+    model.setSql(u"SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID"_s);
+    QList<ui::GridColumn> columns = grid_test::itemColumns();
+    columns[1].width = 45; // "Malzeme 12" shortened with "…"
+    model.setColumns(columns);
+    model.setCellStyler([](const ui::GridRow &row, const QString &field) {
+        ui::CellStyle style;
+        if (field == u"AMOUNT"_s && int(row.number(u"ID"_s)) % 3 == 0)
+            style.bold = true;
+        return style;
+    });
+    model.open();
+    ui::Grid grid;
+    grid.resize(420, 260);
+    grid.setGridModel(&model);
+    grid.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model.setCurrentRow(2));
+    auto *delegate = new ui::GridDelegate(&grid);
+    grid.setItemDelegate(delegate);
+    delegate->setPicturesUsed(false);
+    const QImage drawn = paint(*grid.viewport()); // every glyph drawn
+    delegate->setPicturesUsed(true);
+    const QImage copied = paint(*grid.viewport()); // texts painted a second time: pictures
+    const QImage again = paint(*grid.viewport());
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_TRUE(drawn == copied);
+    EXPECT_TRUE(drawn == again);
 }
 
 } // namespace
