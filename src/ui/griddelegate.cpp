@@ -5,6 +5,7 @@
 #include "ui/gridmodel.h"
 #include "ui/linemodel.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -51,8 +52,9 @@ GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFon
     return *laid;
 }
 
-void GridDelegate::drawText(QPainter *painter, const QPoint &at, LaidOutText &laid,
-                            const QStaticText &text, const QColor &color) const
+void GridDelegate::drawText(QPainter *painter, const QPoint &at, const QRect &cell,
+                            LaidOutText &laid, const QStaticText &text, const QColor &color,
+                            const QColor &ground) const
 {
     // Pictures are copied pixel for pixel: only where the painter moves by whole pixels and
     // draws plainly.
@@ -74,13 +76,16 @@ void GridDelegate::drawText(QPainter *painter, const QPoint &at, LaidOutText &la
     constexpr int margin = 2;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const PictureKey key{text.text(), &text == &laid.full ? -1 : laid.elidedFor, color.rgba(),
-                         ratio};
+                         ground.isValid() ? ground.rgba() : 0, ratio};
     Picture *picture = m_pictures.object(key);
     if (!picture || picture->font != laid.font) {
         const QSize size = text.size().toSize() + QSize(2 * margin, 2 * margin);
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        // On a known plain ground the picture is opaque and copied line by line; otherwise the
+        // text is on a transparent ground and blended.
+        QImage image(size * ratio,
+                     ground.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
+        image.fill(ground.isValid() ? ground : QColor(Qt::transparent));
         {
             QPainter drawing(&image);
             drawing.setPen(color);
@@ -96,7 +101,16 @@ void GridDelegate::drawText(QPainter *painter, const QPoint &at, LaidOutText &la
             return;
         }
     }
-    painter->drawImage(at - QPoint(margin, margin), picture->image);
+    // Only inside the cell: an opaque margin never covers a neighbour.
+    const QRect placed(at - QPoint(margin, margin),
+                       picture->image.deviceIndependentSize().toSize());
+    const QRect shown = placed & cell;
+    if (shown == placed)
+        painter->drawImage(placed.topLeft(), picture->image);
+    else if (!shown.isEmpty())
+        painter->drawImage(shown, picture->image,
+                           QRectF(QPointF(shown.topLeft() - placed.topLeft()) * ratio,
+                                  QSizeF(shown.size()) * ratio));
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -140,14 +154,26 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         group = QPalette::Inactive;
     // The panel, as the style's item panel fills it for a cell of text: the selection, or the
     // cell's own colour; a plain cell has none.
+    // What the text then lies on, when it is one plain colour (a picture of the text may then
+    // carry it).
+    QBrush ground;
     if (opt.state & QStyle::State_Selected) {
-        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+        ground = opt.palette.brush(group, QPalette::Highlight);
+        painter->fillRect(opt.rect, ground);
     } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+        ground = opt.backgroundBrush;
         const QPointF origin = painter->brushOrigin();
         painter->setBrushOrigin(opt.rect.topLeft());
         painter->fillRect(opt.rect, opt.backgroundBrush);
         painter->setBrushOrigin(origin);
+    } else if (const auto *view = qobject_cast<const QAbstractScrollArea *>(widget);
+               view && view->viewport()->autoFillBackground()) {
+        const QWidget *viewport = view->viewport(); // filled before the cells are painted
+        ground = viewport->palette().brush(viewport->backgroundRole());
     }
+    const QColor plainGround = ground.style() == Qt::SolidPattern && ground.color().alpha() == 255
+                                   ? ground.color()
+                                   : QColor();
     if (!opt.text.isEmpty()) {
         if (m_marginStyle != style) {
             m_textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -172,7 +198,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QRect placed =
             QStyle::alignedRect(opt.direction, opt.displayAlignment,
                                 QSize(std::min(size.width(), area.width()), size.height()), area);
-        drawText(painter, placed.topLeft(), laid, *text, color);
+        drawText(painter, placed.topLeft(), opt.rect, laid, *text, color, plainGround);
     }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

@@ -22,8 +22,10 @@ namespace ui {
 //
 // A text painted a second time (the same rows shown again after a filter or a search went back
 // to them) is drawn from a picture of it made then: copying its pixels costs a fraction of
-// drawing its glyphs again. Rows shown once (scrolling through a long list) never pay for a
-// picture. The pictures are kept up to a fixed number of bytes.
+// drawing its glyphs again. On a plain ground (the grid's own, the selection's, a cell's
+// colour) the picture carries the ground and is copied without blending. Rows shown once (scrolling
+// through a long list) never pay for a picture. The pictures are kept up to a fixed number of
+// bytes.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -68,15 +70,18 @@ private:
         QString text;
         int elidedFor; // -1: the whole text
         QRgb color;
+        QRgb ground; // 0: transparent
         qreal ratio; // the device's pixel ratio
         bool operator==(const PictureKey &) const = default;
         friend size_t qHash(const PictureKey &key, size_t seed = 0)
         {
-            return qHashMulti(seed, key.text, key.elidedFor, key.color, key.ratio);
+            return qHashMulti(seed, key.text, key.elidedFor, key.color, key.ground, key.ratio);
         }
     };
-    void drawText(QPainter *painter, const QPoint &at, LaidOutText &laid, const QStaticText &text,
-                  const QColor &color) const;
+    // Draws the text at `at` in `color`, inside `cell`, on `ground` (invalid: not one plain
+    // colour).
+    void drawText(QPainter *painter, const QPoint &at, const QRect &cell, LaidOutText &laid,
+                  const QStaticText &text, const QColor &color, const QColor &ground) const;
 
     bool m_picturesUsed = true;
     mutable bool m_committing = false; // a change handler may open a dialog while we commit

@@ -32,12 +32,17 @@ QStringList shown(const ui::GridModel &model, const QString &field)
     return texts;
 }
 
-// The widget painted into an image.
-QImage paint(QWidget &widget)
+// The widget painted into images of the formats a window's backing store has.
+QList<QImage> paint(QWidget &widget)
 {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    widget.render(&image);
-    return image;
+    QList<QImage> images;
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image(widget.size(), format);
+        widget.render(&image);
+        images.append(image);
+    }
+    return images;
 }
 
 class GridCacheTest : public ::testing::Test
@@ -159,7 +164,8 @@ TEST_F(GridCacheTest, AListShowsItsRowsAsReadAgainFilteredRestyledOrRecomputed)
 }
 
 // A text painted again is copied from the picture made of it: the grid must look exactly as
-// when its glyphs were drawn, the selected row, narrow (shortened) columns and bold cells too.
+// when its glyphs were drawn, the selected row, narrow (shortened) columns, bold and coloured
+// cells too.
 TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
 {
     grid_test::createItems(db, 40);
@@ -173,6 +179,10 @@ TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
         ui::CellStyle style;
         if (field == u"AMOUNT"_s && int(row.number(u"ID"_s)) % 3 == 0)
             style.bold = true;
+        if (field == u"TARIH"_s && int(row.number(u"ID"_s)) % 2 == 0)
+            style.background = QColor(0xFF, 0xE0, 0xE0);
+        if (field == u"TARIH"_s && int(row.number(u"ID"_s)) % 5 == 0)
+            style.background = QColor(0, 0, 0xFF, 0x40); // not opaque: the grid shows through
         return style;
     });
     model.open();
@@ -185,13 +195,15 @@ TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
     auto *delegate = new ui::GridDelegate(&grid);
     grid.setItemDelegate(delegate);
     delegate->setPicturesUsed(false);
-    const QImage drawn = paint(*grid.viewport()); // every glyph drawn
+    const QList<QImage> drawn = paint(*grid.viewport()); // every glyph drawn
     delegate->setPicturesUsed(true);
-    const QImage copied = paint(*grid.viewport()); // texts painted a second time: pictures
-    const QImage again = paint(*grid.viewport());
-    ASSERT_FALSE(drawn.isNull());
-    EXPECT_TRUE(drawn == copied);
-    EXPECT_TRUE(drawn == again);
+    const QList<QImage> copied = paint(*grid.viewport()); // painted a second time: pictures
+    const QList<QImage> again = paint(*grid.viewport());
+    for (int i = 0; i < drawn.size(); ++i) {
+        ASSERT_FALSE(drawn[i].isNull());
+        EXPECT_TRUE(drawn[i] == copied[i]) << drawn[i].format();
+        EXPECT_TRUE(drawn[i] == again[i]) << drawn[i].format();
+    }
 }
 
 } // namespace
