@@ -11,6 +11,7 @@
 #include "ui/querymodel.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 
@@ -204,6 +205,67 @@ TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
         EXPECT_TRUE(drawn[i] == copied[i]) << drawn[i].format();
         EXPECT_TRUE(drawn[i] == again[i]) << drawn[i].format();
     }
+}
+
+// Paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The title row repaints when a title, a width or a hidden column changes, not when the rows
+// are read again or the cursor moves (its titles look the same).
+TEST_F(GridCacheTest, TheTitlesRepaintWhenTheyChangeOnly)
+{
+    grid_test::createItems(db, 40);
+    ui::QueryModel model;
+    model.setTransaction(db.transaction());
+    model.setSql(u"SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID"_s);
+    model.setColumns(grid_test::itemColumns());
+    model.open();
+    ui::Grid grid;
+    grid.resize(420, 260);
+    grid.setGridModel(&model);
+    grid.show();
+    QCoreApplication::processEvents();
+    PaintCounter titles(grid.horizontalHeader()->viewport());
+    const auto repainted = [&] {
+        const int before = titles.count;
+        QCoreApplication::processEvents();
+        return titles.count > before;
+    };
+
+    model.open();
+    EXPECT_FALSE(repainted()) << "rows read again";
+    ASSERT_TRUE(model.setCurrentRow(5));
+    EXPECT_FALSE(repainted()) << "cursor moved";
+
+    model.setColumnTitle(u"NAME"_s, u"Malzemenin Adı"_s);
+    EXPECT_TRUE(repainted()) << "title";
+    model.setColumnHidden(u"DRM"_s, true);
+    EXPECT_TRUE(repainted()) << "column hidden";
+    grid.setColumnWidth(0, 90);
+    EXPECT_TRUE(repainted()) << "width";
+    QList<ui::GridColumn> columns = grid_test::itemColumns();
+    columns[0].title = u"Sıra"_s;
+    model.setColumns(columns);
+    EXPECT_TRUE(repainted()) << "new columns";
+    EXPECT_EQ(grid.horizontalHeader()->count(), columns.size());
+    model.setSql(u"SELECT ID, NAME FROM ITEMS ORDER BY ID"_s);
+    model.setColumns({ui::GridColumn(u"ID"_s, u"No"_s), ui::GridColumn(u"NAME"_s, u"Adı"_s)});
+    model.open();
+    EXPECT_TRUE(repainted()) << "fewer columns";
+    EXPECT_EQ(grid.horizontalHeader()->count(), 2);
 }
 
 } // namespace
