@@ -64,9 +64,8 @@ void GridDelegate::drawText(QPainter *painter, const QPoint &at, const QRect &ce
                              transform.dy() == std::floor(transform.dy()) &&
                              painter->opacity() == 1.0 &&
                              painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!wholePixels || laid.painted == 0) {
-        if (wholePixels)
-            ++laid.painted;
+    if (!wholePixels || !laid.paintedOnce) {
+        laid.paintedOnce = laid.paintedOnce || wholePixels;
         painter->setPen(color);
         painter->setFont(laid.font);
         painter->drawStaticText(at, text);
@@ -153,9 +152,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     else if (!(opt.state & QStyle::State_Active))
         group = QPalette::Inactive;
     // The panel, as the style's item panel fills it for a cell of text: the selection, or the
-    // cell's own colour; a plain cell has none.
-    // What the text then lies on, when it is one plain colour (a picture of the text may then
-    // carry it).
+    // cell's own colour; a plain cell has none and shows the grid's ground. `ground` is what the
+    // text then lies on (a picture of the text carries it when it is one plain colour).
     QBrush ground;
     if (opt.state & QStyle::State_Selected) {
         ground = opt.palette.brush(group, QPalette::Highlight);

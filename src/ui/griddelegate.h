@@ -23,9 +23,9 @@ namespace ui {
 // A text painted a second time (the same rows shown again after a filter or a search went back
 // to them) is drawn from a picture of it made then: copying its pixels costs a fraction of
 // drawing its glyphs again. On a plain ground (the grid's own, the selection's, a cell's
-// colour) the picture carries the ground and is copied without blending. Rows shown once (scrolling
-// through a long list) never pay for a picture. The pictures are kept up to a fixed number of
-// bytes.
+// colour) the picture carries the ground and is copied without blending. Rows shown once
+// (scrolling through a long list) never pay for a picture. The pictures are kept up to a fixed
+// number of bytes.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -56,10 +56,10 @@ private:
         qreal width = 0;
         int elidedFor = -1; // the width `elided` fits; -1: none yet
         QStaticText elided;
-        int painted = 0; // times painted without a picture
+        bool paintedOnce = false; // drawn glyph by glyph once: a picture the next time
     };
     LaidOutText &laidOut(const QString &text, const QFont &font) const;
-    // A text's picture: the text drawn in one colour on a transparent ground.
+    // A text's picture: the text drawn in one colour on its plain ground or a transparent one.
     struct Picture
     {
         QFont font;
