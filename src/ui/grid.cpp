@@ -5,6 +5,7 @@
 #include "ui/gridcsv.h"
 #include "ui/griddelegate.h"
 #include "ui/gridguard.h"
+#include "ui/gridheader.h"
 #include "ui/gridmodel.h"
 #include "ui/linemodel.h"
 #include "ui/messages.h"
@@ -29,6 +30,7 @@ Grid::Grid(QWidget *parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setItemDelegate(new GridDelegate(this));
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // cheap with many rows

@@ -5,11 +5,14 @@
 #include "ui/gridmodel.h"
 #include "ui/linemodel.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ui {
 
@@ -47,6 +50,66 @@ GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFon
     laid->elided.setTextOption(oneLine());
     m_texts.insert(text, laid);
     return *laid;
+}
+
+void GridDelegate::drawText(QPainter *painter, const QPoint &at, const QRect &cell,
+                            LaidOutText &laid, const QStaticText &text, const QColor &color,
+                            const QColor &ground) const
+{
+    // Pictures are copied pixel for pixel: only where the painter moves by whole pixels and
+    // draws plainly.
+    const QTransform &transform = painter->worldTransform();
+    const bool wholePixels = m_picturesUsed && transform.type() <= QTransform::TxTranslate &&
+                             transform.dx() == std::floor(transform.dx()) &&
+                             transform.dy() == std::floor(transform.dy()) &&
+                             painter->opacity() == 1.0 &&
+                             painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!wholePixels || !laid.paintedOnce) {
+        laid.paintedOnce = laid.paintedOnce || wholePixels;
+        painter->setPen(color);
+        painter->setFont(laid.font);
+        painter->drawStaticText(at, text);
+        return;
+    }
+    // A margin round the text for glyphs that reach past its box (italics, accents).
+    constexpr int margin = 2;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const PictureKey key{text.text(), &text == &laid.full ? -1 : laid.elidedFor, color.rgba(),
+                         ground.isValid() ? ground.rgba() : 0, ratio};
+    Picture *picture = m_pictures.object(key);
+    if (!picture || picture->font != laid.font) {
+        const QSize size = text.size().toSize() + QSize(2 * margin, 2 * margin);
+        // On a known plain ground the picture is opaque and copied line by line; otherwise the
+        // text is on a transparent ground and blended.
+        QImage image(size * ratio,
+                     ground.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(ground.isValid() ? ground : QColor(Qt::transparent));
+        {
+            QPainter drawing(&image);
+            drawing.setPen(color);
+            drawing.setFont(laid.font);
+            drawing.drawStaticText(QPoint(margin, margin), text);
+        }
+        picture = new Picture{laid.font, std::move(image)};
+        const qsizetype bytes = picture->image.sizeInBytes();
+        if (!m_pictures.insert(key, picture, bytes)) { // larger than every picture together
+            painter->setPen(color);
+            painter->setFont(laid.font);
+            painter->drawStaticText(at, text);
+            return;
+        }
+    }
+    // Only inside the cell: an opaque margin never covers a neighbour.
+    const QRect placed(at - QPoint(margin, margin),
+                       picture->image.deviceIndependentSize().toSize());
+    const QRect shown = placed & cell;
+    if (shown == placed)
+        painter->drawImage(placed.topLeft(), picture->image);
+    else if (!shown.isEmpty())
+        painter->drawImage(shown, picture->image,
+                           QRectF(QPointF(shown.topLeft() - placed.topLeft()) * ratio,
+                                  QSizeF(shown.size()) * ratio));
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -89,15 +152,26 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     else if (!(opt.state & QStyle::State_Active))
         group = QPalette::Inactive;
     // The panel, as the style's item panel fills it for a cell of text: the selection, or the
-    // cell's own colour; a plain cell has none.
+    // cell's own colour; a plain cell has none and shows the grid's ground. `ground` is what the
+    // text then lies on (a picture of the text carries it when it is one plain colour).
+    QBrush ground;
     if (opt.state & QStyle::State_Selected) {
-        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+        ground = opt.palette.brush(group, QPalette::Highlight);
+        painter->fillRect(opt.rect, ground);
     } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+        ground = opt.backgroundBrush;
         const QPointF origin = painter->brushOrigin();
         painter->setBrushOrigin(opt.rect.topLeft());
         painter->fillRect(opt.rect, opt.backgroundBrush);
         painter->setBrushOrigin(origin);
+    } else if (const auto *view = qobject_cast<const QAbstractScrollArea *>(widget);
+               view && view->viewport()->autoFillBackground()) {
+        const QWidget *viewport = view->viewport(); // filled before the cells are painted
+        ground = viewport->palette().brush(viewport->backgroundRole());
     }
+    const QColor plainGround = ground.style() == Qt::SolidPattern && ground.color().alpha() == 255
+                                   ? ground.color()
+                                   : QColor();
     if (!opt.text.isEmpty()) {
         if (m_marginStyle != style) {
             m_textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -115,15 +189,14 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
             }
             text = &laid.elided;
         }
-        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected)
-                                                     ? QPalette::HighlightedText
-                                                     : QPalette::Text));
-        painter->setFont(opt.font);
+        const QColor color = opt.palette.color(group, (opt.state & QStyle::State_Selected)
+                                                          ? QPalette::HighlightedText
+                                                          : QPalette::Text);
         const QSize size = text->size().toSize();
         const QRect placed =
             QStyle::alignedRect(opt.direction, opt.displayAlignment,
                                 QSize(std::min(size.width(), area.width()), size.height()), area);
-        painter->drawStaticText(placed.topLeft(), *text);
+        drawText(painter, placed.topLeft(), opt.rect, laid, *text, color, plainGround);
     }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

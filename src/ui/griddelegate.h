@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QImage>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -18,6 +19,13 @@ namespace ui {
 // style's focus frame, and draws the text laid out once and kept (QStaticText, by text and
 // font) with the style's text margin read once. Text of several lines, and models other than
 // a GridModel, are painted by the style as before.
+//
+// A text painted a second time (the same rows shown again after a filter or a search went back
+// to them) is drawn from a picture of it made then: copying its pixels costs a fraction of
+// drawing its glyphs again. On a plain ground (the grid's own, the selection's, a cell's
+// colour) the picture carries the ground and is copied without blending. Rows shown once
+// (scrolling through a long list) never pay for a picture. The pictures are kept up to a fixed
+// number of bytes.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -27,6 +35,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // Whether texts painted again are copied from their pictures (on by default).
+    void setPicturesUsed(bool used) { m_picturesUsed = used; }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -46,11 +56,37 @@ private:
         qreal width = 0;
         int elidedFor = -1; // the width `elided` fits; -1: none yet
         QStaticText elided;
+        bool paintedOnce = false; // drawn glyph by glyph once: a picture the next time
     };
     LaidOutText &laidOut(const QString &text, const QFont &font) const;
+    // A text's picture: the text drawn in one colour on its plain ground or a transparent one.
+    struct Picture
+    {
+        QFont font;
+        QImage image;
+    };
+    struct PictureKey
+    {
+        QString text;
+        int elidedFor; // -1: the whole text
+        QRgb color;
+        QRgb ground; // 0: transparent
+        qreal ratio; // the device's pixel ratio
+        bool operator==(const PictureKey &) const = default;
+        friend size_t qHash(const PictureKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.elidedFor, key.color, key.ground, key.ratio);
+        }
+    };
+    // Draws the text at `at` in `color`, inside `cell`, on `ground` (invalid: not one plain
+    // colour).
+    void drawText(QPainter *painter, const QPoint &at, const QRect &cell, LaidOutText &laid,
+                  const QStaticText &text, const QColor &color, const QColor &ground) const;
 
+    bool m_picturesUsed = true;
     mutable bool m_committing = false; // a change handler may open a dialog while we commit
     mutable QCache<QString, LaidOutText> m_texts{4000};
+    mutable QCache<PictureKey, Picture> m_pictures{8 * 1024 * 1024}; // cost: bytes
     mutable int m_textMargin = -1; // the style's margin left and right of a cell's text
     mutable const QStyle *m_marginStyle = nullptr;
 };

@@ -5,11 +5,14 @@
 
 #include "db/query.h"
 #include "ui/grid.h"
+#include "ui/griddelegate.h"
 #include "ui/gridlookup.h"
 #include "ui/linemodel.h"
 #include "ui/querymodel.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -28,6 +31,19 @@ QStringList shown(const ui::GridModel &model, const QString &field)
     for (int row = 0; row < model.rowCount(); ++row)
         texts.append(model.data(model.index(row, column)).toString());
     return texts;
+}
+
+// The widget painted into images of the formats a window's backing store has.
+QList<QImage> paint(QWidget &widget)
+{
+    QList<QImage> images;
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image(widget.size(), format);
+        widget.render(&image);
+        images.append(image);
+    }
+    return images;
 }
 
 class GridCacheTest : public ::testing::Test
@@ -146,6 +162,110 @@ TEST_F(GridCacheTest, AListShowsItsRowsAsReadAgainFilteredRestyledOrRecomputed)
     EXPECT_EQ(shown(model, u"GRPADI"_s).first(), u"İki"_s); // row 251, group 2
     groups->setItems({{2, u"İkinci Grup"_s}});
     EXPECT_EQ(shown(model, u"GRPADI"_s).first(), u"İkinci Grup"_s);
+}
+
+// A text painted again is copied from the picture made of it: the grid must look exactly as
+// when its glyphs were drawn, the selected row, narrow (shortened) columns, bold and coloured
+// cells too.
+TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
+{
+    grid_test::createItems(db, 40);
+    ui::QueryModel model;
+    model.setTransaction(db.transaction());
+    model.setSql(u"SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID"_s);
+    QList<ui::GridColumn> columns = grid_test::itemColumns();
+    columns[1].width = 45; // "Malzeme 12" shortened with "…"
+    model.setColumns(columns);
+    model.setCellStyler([](const ui::GridRow &row, const QString &field) {
+        ui::CellStyle style;
+        if (field == u"AMOUNT"_s && int(row.number(u"ID"_s)) % 3 == 0)
+            style.bold = true;
+        if (field == u"TARIH"_s && int(row.number(u"ID"_s)) % 2 == 0)
+            style.background = QColor(0xFF, 0xE0, 0xE0);
+        if (field == u"TARIH"_s && int(row.number(u"ID"_s)) % 5 == 0)
+            style.background = QColor(0, 0, 0xFF, 0x40); // not opaque: the grid shows through
+        return style;
+    });
+    model.open();
+    ui::Grid grid;
+    grid.resize(420, 260);
+    grid.setGridModel(&model);
+    grid.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model.setCurrentRow(2));
+    auto *delegate = new ui::GridDelegate(&grid);
+    grid.setItemDelegate(delegate);
+    delegate->setPicturesUsed(false);
+    const QList<QImage> drawn = paint(*grid.viewport()); // every glyph drawn
+    delegate->setPicturesUsed(true);
+    const QList<QImage> copied = paint(*grid.viewport()); // painted a second time: pictures
+    const QList<QImage> again = paint(*grid.viewport());
+    for (int i = 0; i < drawn.size(); ++i) {
+        ASSERT_FALSE(drawn[i].isNull());
+        EXPECT_TRUE(drawn[i] == copied[i]) << drawn[i].format();
+        EXPECT_TRUE(drawn[i] == again[i]) << drawn[i].format();
+    }
+}
+
+// Paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The title row repaints when a title, a width or a hidden column changes, not when the rows
+// are read again or the cursor moves (its titles look the same).
+TEST_F(GridCacheTest, TheTitlesRepaintWhenTheyChangeOnly)
+{
+    grid_test::createItems(db, 40);
+    ui::QueryModel model;
+    model.setTransaction(db.transaction());
+    model.setSql(u"SELECT ID, NAME, DRM, AMOUNT, TARIH, GRP FROM ITEMS ORDER BY ID"_s);
+    model.setColumns(grid_test::itemColumns());
+    model.open();
+    ui::Grid grid;
+    grid.resize(420, 260);
+    grid.setGridModel(&model);
+    grid.show();
+    QCoreApplication::processEvents();
+    PaintCounter titles(grid.horizontalHeader()->viewport());
+    const auto repainted = [&] {
+        const int before = titles.count;
+        QCoreApplication::processEvents();
+        return titles.count > before;
+    };
+
+    model.open();
+    EXPECT_FALSE(repainted()) << "rows read again";
+    ASSERT_TRUE(model.setCurrentRow(5));
+    EXPECT_FALSE(repainted()) << "cursor moved";
+
+    model.setColumnTitle(u"NAME"_s, u"Malzemenin Adı"_s);
+    EXPECT_TRUE(repainted()) << "title";
+    model.setColumnHidden(u"DRM"_s, true);
+    EXPECT_TRUE(repainted()) << "column hidden";
+    grid.setColumnWidth(0, 90);
+    EXPECT_TRUE(repainted()) << "width";
+    QList<ui::GridColumn> columns = grid_test::itemColumns();
+    columns[0].title = u"Sıra"_s;
+    model.setColumns(columns);
+    EXPECT_TRUE(repainted()) << "new columns";
+    EXPECT_EQ(grid.horizontalHeader()->count(), columns.size());
+    model.setSql(u"SELECT ID, NAME FROM ITEMS ORDER BY ID"_s);
+    model.setColumns({ui::GridColumn(u"ID"_s, u"No"_s), ui::GridColumn(u"NAME"_s, u"Adı"_s)});
+    model.open();
+    EXPECT_TRUE(repainted()) << "fewer columns";
+    EXPECT_EQ(grid.horizontalHeader()->count(), 2);
 }
 
 } // namespace
