@@ -52,18 +52,20 @@ GridDelegate::LaidOutText &GridDelegate::laidOut(const QString &text, const QFon
     return *laid;
 }
 
+bool GridDelegate::copiesPixels(QPainter *painter) const
+{
+    const QTransform &transform = painter->worldTransform();
+    return m_picturesUsed && transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy()) && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
 void GridDelegate::drawText(QPainter *painter, const QPoint &at, const QRect &cell,
                             LaidOutText &laid, const QStaticText &text, const QColor &color,
                             const QColor &ground) const
 {
-    // Pictures are copied pixel for pixel: only where the painter moves by whole pixels and
-    // draws plainly.
-    const QTransform &transform = painter->worldTransform();
-    const bool wholePixels = m_picturesUsed && transform.type() <= QTransform::TxTranslate &&
-                             transform.dx() == std::floor(transform.dx()) &&
-                             transform.dy() == std::floor(transform.dy()) &&
-                             painter->opacity() == 1.0 &&
-                             painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool wholePixels = copiesPixels(painter);
     if (!wholePixels || !laid.paintedOnce) {
         laid.paintedOnce = laid.paintedOnce || wholePixels;
         painter->setPen(color);
@@ -115,54 +117,47 @@ void GridDelegate::drawText(QPainter *painter, const QPoint &at, const QRect &ce
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
-    // A grid model answers text, alignment and, with a cell styler, colours and bold: only
-    // those are asked (the general option set-up asks seven roles and converts each).
+    // A grid model answers a cell's text, alignment, colours and boldness in one call, and the
+    // option is read as given: the general set-up copies it and asks seven roles, each a
+    // QVariant to convert.
     const auto *model = qobject_cast<const GridModel *>(index.model());
     if (!model) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyleOptionViewItem opt = option;
-    opt.index = index;
-    opt.features |= QStyleOptionViewItem::HasDisplay;
-    opt.text = model->data(index, Qt::DisplayRole).toString();
-    opt.displayAlignment = Qt::Alignment(model->data(index, Qt::TextAlignmentRole).toInt());
-    if (opt.text.contains(QLatin1Char('\n'))) {
+    const GridModel::CellLook look = model->look(index.row(), index.column());
+    if (look.text.contains(QLatin1Char('\n'))) {
         QStyledItemDelegate::paint(painter, option, index); // several lines: the style lays out
         return;
     }
-    if (model->hasCellStyler()) {
-        const QVariant foreground = model->data(index, Qt::ForegroundRole);
-        if (foreground.isValid())
-            opt.palette.setBrush(QPalette::Text, qvariant_cast<QBrush>(foreground));
-        const QVariant background = model->data(index, Qt::BackgroundRole);
-        if (background.isValid())
-            opt.backgroundBrush = qvariant_cast<QBrush>(background);
-        const QVariant font = model->data(index, Qt::FontRole);
-        if (font.isValid()) {
-            opt.font = qvariant_cast<QFont>(font).resolve(opt.font);
-            opt.fontMetrics = QFontMetrics(opt.font);
-        }
+    QFont boldFont;
+    if (look.bold) {
+        boldFont = option.font;
+        boldFont.setBold(true);
     }
-    const QWidget *widget = opt.widget;
+    const QFont &font = look.bold ? boldFont : option.font;
+    const QWidget *widget = option.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
     QPalette::ColorGroup group = QPalette::Normal;
-    if (!(opt.state & QStyle::State_Enabled))
+    if (!(option.state & QStyle::State_Enabled))
         group = QPalette::Disabled;
-    else if (!(opt.state & QStyle::State_Active))
+    else if (!(option.state & QStyle::State_Active))
         group = QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
     // The panel, as the style's item panel fills it for a cell of text: the selection, or the
     // cell's own colour; a plain cell has none and shows the grid's ground. `ground` is what the
     // text then lies on (a picture of the text carries it when it is one plain colour).
+    const QBrush background =
+        look.background.isValid() ? QBrush(look.background) : option.backgroundBrush;
     QBrush ground;
-    if (opt.state & QStyle::State_Selected) {
-        ground = opt.palette.brush(group, QPalette::Highlight);
-        painter->fillRect(opt.rect, ground);
-    } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
-        ground = opt.backgroundBrush;
+    if (selected) {
+        ground = option.palette.brush(group, QPalette::Highlight);
+        painter->fillRect(option.rect, ground);
+    } else if (background.style() != Qt::NoBrush) {
+        ground = background;
         const QPointF origin = painter->brushOrigin();
-        painter->setBrushOrigin(opt.rect.topLeft());
-        painter->fillRect(opt.rect, opt.backgroundBrush);
+        painter->setBrushOrigin(option.rect.topLeft());
+        painter->fillRect(option.rect, background);
         painter->setBrushOrigin(origin);
     } else if (const auto *view = qobject_cast<const QAbstractScrollArea *>(widget);
                view && view->viewport()->autoFillBackground()) {
@@ -172,43 +167,107 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QColor plainGround = ground.style() == Qt::SolidPattern && ground.color().alpha() == 255
                                    ? ground.color()
                                    : QColor();
-    if (!opt.text.isEmpty()) {
+    // The text: laid out once, shortened to the cell's width if it is wider.
+    LaidOutText *laid = nullptr;
+    const QStaticText *shown = nullptr;
+    QRect placed;
+    const QColor color = selected ? option.palette.color(group, QPalette::HighlightedText)
+                         : look.foreground.isValid() ? look.foreground
+                                                     : option.palette.color(group, QPalette::Text);
+    if (!look.text.isEmpty()) {
         if (m_marginStyle != style) {
             m_textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
             m_marginStyle = style;
         }
-        const QRect area = opt.rect.adjusted(m_textMargin, 0, -m_textMargin, 0);
-        LaidOutText &laid = laidOut(opt.text, opt.font);
-        const QStaticText *text = &laid.full;
-        if (laid.width > area.width()) {
-            if (laid.elidedFor != area.width()) {
-                const QFontMetrics metrics(opt.font);
-                laid.elided.setText(metrics.elidedText(opt.text, opt.textElideMode, area.width()));
-                laid.elided.prepare(QTransform(), opt.font);
-                laid.elidedFor = area.width();
+        const QRect area = option.rect.adjusted(m_textMargin, 0, -m_textMargin, 0);
+        laid = &laidOut(look.text, font);
+        shown = &laid->full;
+        if (laid->width > area.width()) {
+            if (laid->elidedFor != area.width()) {
+                const QFontMetrics metrics(font);
+                laid->elided.setText(
+                    metrics.elidedText(look.text, option.textElideMode, area.width()));
+                laid->elided.prepare(QTransform(), font);
+                laid->elidedFor = area.width();
             }
-            text = &laid.elided;
+            shown = &laid->elided;
         }
-        const QColor color = opt.palette.color(group, (opt.state & QStyle::State_Selected)
-                                                          ? QPalette::HighlightedText
-                                                          : QPalette::Text);
-        const QSize size = text->size().toSize();
-        const QRect placed =
-            QStyle::alignedRect(opt.direction, opt.displayAlignment,
+        const QSize size = shown->size().toSize();
+        placed =
+            QStyle::alignedRect(option.direction, Qt::Alignment(look.alignment),
                                 QSize(std::min(size.width(), area.width()), size.height()), area);
-        drawText(painter, placed.topLeft(), opt.rect, laid, *text, color, plainGround);
     }
-    if (opt.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
-        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        const QPalette::ColorGroup group =
-            (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-        focus.backgroundColor = opt.palette.color(
-            group, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    if (!(option.state & QStyle::State_HasFocus)) {
+        if (shown)
+            drawText(painter, placed.topLeft(), option.rect, *laid, *shown, color, plainGround);
+        return;
     }
+    // The focus frame's place is the style's: it is given the cell as the general set-up
+    // describes it.
+    QStyleOptionViewItem opt = option;
+    opt.index = index;
+    opt.features |= QStyleOptionViewItem::HasDisplay;
+    opt.text = look.text;
+    opt.displayAlignment = Qt::Alignment(look.alignment);
+    if (look.foreground.isValid())
+        opt.palette.setBrush(QPalette::Text, look.foreground);
+    opt.backgroundBrush = background;
+    if (look.bold) {
+        opt.font = font;
+        opt.fontMetrics = QFontMetrics(font);
+    }
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(opt);
+    focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+    focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+    const QPalette::ColorGroup frameGroup =
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    focus.backgroundColor =
+        opt.palette.color(frameGroup, selected ? QPalette::Highlight : QPalette::Window);
+
+    // On a plain ground the whole cell is known: it is drawn once into a picture.
+    if (plainGround.isValid() && option.rect.contains(focus.rect) && copiesPixels(painter)) {
+        const QPoint origin = option.rect.topLeft();
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const FocusedKey key{shown ? shown->text() : QString(),
+                             placed.translated(-origin),
+                             focus.rect.translated(-origin),
+                             option.rect.size(),
+                             color.rgba(),
+                             plainGround.rgba(),
+                             ratio,
+                             option.palette.cacheKey(),
+                             int(option.state),
+                             int(option.direction),
+                             style};
+        Picture *picture = m_focusedCells.object(key);
+        if (!picture || picture->font != font) {
+            QImage image(option.rect.size() * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(plainGround);
+            {
+                QPainter drawing(&image);
+                drawing.translate(-origin);
+                if (shown) {
+                    drawing.setPen(color);
+                    drawing.setFont(font);
+                    drawing.drawStaticText(placed.topLeft(), *shown);
+                }
+                style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &drawing, widget);
+            }
+            picture = new Picture{font, std::move(image)};
+            const qsizetype bytes = picture->image.sizeInBytes();
+            if (!m_focusedCells.insert(key, picture, bytes)) // larger than the pictures' room
+                picture = nullptr;
+        }
+        if (picture) {
+            painter->drawImage(origin, picture->image);
+            return;
+        }
+    }
+    if (shown)
+        drawText(painter, placed.topLeft(), option.rect, *laid, *shown, color, plainGround);
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
 }
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,

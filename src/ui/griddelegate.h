@@ -26,6 +26,11 @@ namespace ui {
 // colour) the picture carries the ground and is copied without blending. Rows shown once
 // (scrolling through a long list) never pay for a picture. The pictures are kept up to a fixed
 // number of bytes.
+//
+// The focused cell's frame is an antialiased outline that costs the style more than all the
+// other cells' texts together, and it is painted again at every repaint of the grid. On a plain
+// ground the focused cell, ground, text and frame, is kept as one picture and copied while it
+// looks the same.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -78,6 +83,30 @@ private:
             return qHashMulti(seed, key.text, key.elidedFor, key.color, key.ground, key.ratio);
         }
     };
+    // What the focused cell's picture was made of.
+    struct FocusedKey
+    {
+        QString text; // as shown (shortened or whole)
+        QRect placed; // where the text lies
+        QRect frame;  // the style's focus frame; both inside the cell, at its origin
+        QSize cell;
+        QRgb color;
+        QRgb ground;
+        qreal ratio;
+        qint64 palette; // the cell's palette, by its cache key
+        int state;
+        int direction;
+        const QStyle *style;
+        bool operator==(const FocusedKey &) const = default;
+        friend size_t qHash(const FocusedKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.text, key.placed, key.frame, key.cell, key.color,
+                              key.ground, key.ratio, key.palette, key.state);
+        }
+    };
+    // Whether the painter moves by whole pixels and draws plainly: a picture is then copied
+    // pixel for pixel.
+    bool copiesPixels(QPainter *painter) const;
     // Draws the text at `at` in `color`, inside `cell`, on `ground` (invalid: not one plain
     // colour).
     void drawText(QPainter *painter, const QPoint &at, const QRect &cell, LaidOutText &laid,
@@ -87,6 +116,7 @@ private:
     mutable bool m_committing = false; // a change handler may open a dialog while we commit
     mutable QCache<QString, LaidOutText> m_texts{4000};
     mutable QCache<PictureKey, Picture> m_pictures{8 * 1024 * 1024}; // cost: bytes
+    mutable QCache<FocusedKey, Picture> m_focusedCells{1024 * 1024}; // cost: bytes
     mutable int m_textMargin = -1; // the style's margin left and right of a cell's text
     mutable const QStyle *m_marginStyle = nullptr;
 };

@@ -443,6 +443,44 @@ int GridModel::alignmentOf(int row, int c) const
     return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
+QString GridModel::shownText(int row, int c) const
+{
+    if (columnRef(c).kind == FieldRef::Lookup)
+        return formatText(row, c);
+    ShownCell &cell = shownCell(row, c);
+    if (!(cell.known & ShownCell::Text)) {
+        cell.text = formatText(row, c);
+        cell.known |= ShownCell::Text;
+    }
+    return cell.text;
+}
+
+int GridModel::shownAlignment(int row, int c) const
+{
+    ShownCell &cell = shownCell(row, c);
+    if (!(cell.known & ShownCell::Alignment)) {
+        cell.alignment = alignmentOf(row, c);
+        cell.known |= ShownCell::Alignment;
+    }
+    return cell.alignment;
+}
+
+GridModel::CellLook GridModel::look(int row, int column) const
+{
+    CellLook look;
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns.size())
+        return look;
+    look.text = shownText(row, column);
+    look.alignment = shownAlignment(row, column);
+    if (m_styler) {
+        const CellStyle s = style(row, column);
+        look.foreground = s.foreground;
+        look.background = s.background;
+        look.bold = s.bold;
+    }
+    return look;
+}
+
 QVariant GridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= m_columns.size())
@@ -450,26 +488,12 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     const int c = index.column();
     switch (role) {
-    case Qt::DisplayRole: {
-        if (columnRef(c).kind == FieldRef::Lookup)
-            return formatText(row, c);
-        ShownCell &cell = shownCell(row, c);
-        if (!(cell.known & ShownCell::Text)) {
-            cell.text = formatText(row, c);
-            cell.known |= ShownCell::Text;
-        }
-        return cell.text;
-    }
+    case Qt::DisplayRole:
+        return shownText(row, c);
     case Qt::EditRole:
         return editText(row, c);
-    case Qt::TextAlignmentRole: {
-        ShownCell &cell = shownCell(row, c);
-        if (!(cell.known & ShownCell::Alignment)) {
-            cell.alignment = alignmentOf(row, c);
-            cell.known |= ShownCell::Alignment;
-        }
-        return cell.alignment;
-    }
+    case Qt::TextAlignmentRole:
+        return shownAlignment(row, c);
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::FontRole: {

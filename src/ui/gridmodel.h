@@ -121,6 +121,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // What the grid paints in a cell, in one call: what data() answers for the display,
+    // alignment, foreground, background and font roles, without a QVariant for each.
+    struct CellLook
+    {
+        QString text;
+        int alignment = 0;
+        QColor foreground; // invalid: the palette's
+        QColor background; // invalid: none
+        bool bold = false;
+    };
+    CellLook look(int row, int column) const;
+
     // The column's type for this value (Auto resolved).
     ColumnType typeOf(const GridColumn &column, const QVariant &value) const;
     // The text an editor starts from: edit mask for numbers, dd/MM/yyyy for dates, the word or
@@ -182,6 +194,8 @@ private:
     CellStyle style(int row, int column) const;
     const FieldRef &columnRef(int column) const;
     ShownCell &shownCell(int row, int column) const;
+    QString shownText(int row, int column) const;
+    int shownAlignment(int row, int column) const;
     QString formatText(int row, int column) const;
     int alignmentOf(int row, int column) const;
     // Forgets the shown texts of rows from `first` to `last` (-1: to the end).

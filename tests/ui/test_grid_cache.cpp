@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST_F(GridCacheTest, AListShowsItsRowsAsReadAgainFilteredRestyledOrRecomputed)
 
 // A text painted again is copied from the picture made of it: the grid must look exactly as
 // when its glyphs were drawn, the selected row, narrow (shortened) columns, bold and coloured
-// cells too.
+// cells too, and the focused cell, whose frame is copied with it.
 TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
 {
     grid_test::createItems(db, 40);
@@ -191,7 +192,11 @@ TEST_F(GridCacheTest, AGridPaintedAgainLooksTheSame)
     grid.resize(420, 260);
     grid.setGridModel(&model);
     grid.show();
+    grid.activateWindow();
+    grid.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
     QCoreApplication::processEvents();
+    ASSERT_TRUE(grid.hasFocus()); // the current cell has its focus frame
     ASSERT_TRUE(model.setCurrentRow(2));
     auto *delegate = new ui::GridDelegate(&grid);
     grid.setItemDelegate(delegate);
