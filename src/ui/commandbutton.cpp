@@ -11,15 +11,21 @@ QPushButton *commandButton(QWidget *screen, QBoxLayout *layout, const QString &c
                            const QKeySequence &key, std::function<void()> command)
 {
     auto *button = new QPushButton(caption, screen);
-    button->setObjectName(caption);
+    QObject::connect(button, &QPushButton::clicked, screen, std::move(command));
+    setUpCommandButton(button, screen, layout, key);
+    return button;
+}
+
+void setUpCommandButton(QPushButton *button, QWidget *screen, QBoxLayout *layout,
+                        const QKeySequence &key)
+{
+    button->setObjectName(button->text());
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button, &QPushButton::clicked, screen, std::move(command));
     if (!key.isEmpty())
         bindKey(screen, key, button);
     if (layout)
         layout->addWidget(button);
-    return button;
 }
 
 } // namespace ui

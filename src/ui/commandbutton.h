@@ -16,4 +16,9 @@ namespace ui {
 QPushButton *commandButton(QWidget *screen, QBoxLayout *layout, const QString &caption,
                            const QKeySequence &key, std::function<void()> command);
 
+// Sets up a ready-made button of a screen the same way (name, focus, function key, place in
+// `layout` when given): the drop-down command buttons use it.
+void setUpCommandButton(QPushButton *button, QWidget *screen, QBoxLayout *layout,
+                        const QKeySequence &key);
+
 } // namespace ui

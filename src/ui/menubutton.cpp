@@ -1,6 +1,6 @@
 #include "ui/menubutton.h"
 
-#include "ui/functionkeys.h"
+#include "ui/commandbutton.h"
 #include "ui/gridguard.h"
 
 #include <QBoxLayout>
@@ -105,14 +105,8 @@ MenuButton *menuButton(QWidget *screen, QBoxLayout *layout, const QString &capti
                        const QKeySequence &key, MenuButton::Command command)
 {
     auto *button = new MenuButton(caption, screen);
-    button->setObjectName(caption);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::TabFocus);
     button->setCommand(std::move(command));
-    if (!key.isEmpty())
-        bindKey(screen, key, button);
-    if (layout)
-        layout->addWidget(button);
+    setUpCommandButton(button, screen, layout, key);
     return button;
 }
 
