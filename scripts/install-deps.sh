@@ -15,7 +15,7 @@ packages=(
   # fonts that print every Turkish letter
   fonts-dejavu-core
   # the formatting check, and screens looked at under a virtual display
-  clang-format xvfb xauth imagemagick
+  clang-format xvfb xauth imagemagick xdotool
 )
 
 missing=()
