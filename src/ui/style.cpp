@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -75,6 +78,19 @@ public:
         if (icon == SP_ToolBarVerticalExtensionButton)
             return extensionIcon(true);
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    // Some styles (Windows) make a drop-down exactly as tall as its font, which cuts the dots
+    // of capital Turkish letters ("TÜMÜ", "İL"): two more pixels keep them whole.
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_ComboBox) {
+            const int least = option->fontMetrics.height() + 8;
+            result.setHeight(std::max(result.height(), least));
+        }
+        return result;
     }
 };
 
