@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
@@ -146,8 +147,23 @@ bool BoundLineEdit::fits(const QString &inserted)
 {
     if (text().size() - selectedText().size() + inserted.size() <= maxLength())
         return true;
-    messages().warning(tooLongMessage(m_column, maxLength()));
+    messages().warning(tooLongMessage(shownName(), maxLength()));
     return false;
+}
+
+QString BoundLineEdit::shownName() const
+{
+    // The caption the clerk sees beside the box ("Telefon 1"), rather than the column (TEL1).
+    for (const QLabel *label : window()->findChildren<QLabel *>()) {
+        if (label->buddy() == this) {
+            QString caption = label->text().remove(u'&').trimmed();
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            if (!caption.trimmed().isEmpty())
+                return caption.trimmed();
+        }
+    }
+    return m_column;
 }
 
 void BoundLineEdit::read()

@@ -46,6 +46,9 @@ private:
     void pasteWhole();
 
     RecordLink *m_link;
+    // The name a message gives the field: its label's caption, or the column.
+    QString shownName() const;
+
     QString m_column; // named in the message for a text too long
     bool m_dirty = false;
 };

@@ -160,7 +160,7 @@ TEST_F(CardChecks, TextTakesTheWholeColumnAndMoreIsRefusedNeverCut)
     type(card.editor(u"TEL1"_s), u"0312 5551234"_s);
     EXPECT_EQ(takeMessages(), QStringList());
     type(card.editor(u"TEL1"_s), u"5"_s);
-    EXPECT_EQ(takeMessages(), QStringList{u"TEL1 alanı en fazla 12 karakter olabilir."_s});
+    EXPECT_EQ(takeMessages(), QStringList{u"Telefon 1 alanı en fazla 12 karakter olabilir."_s});
     EXPECT_EQ(box(card.editor(u"TEL1"_s))->text(), u"0312 5551234"_s);
     press(&card, u"F5-Kayıt"_s);
     EXPECT_FALSE(card.isVisible());
@@ -173,7 +173,7 @@ TEST_F(CardChecks, TextTakesTheWholeColumnAndMoreIsRefusedNeverCut)
     type(dialog.nameBox(), QString(30, u'ş'));
     EXPECT_EQ(takeMessages(), QStringList());
     type(dialog.nameBox(), u"x"_s);
-    EXPECT_EQ(takeMessages(), QStringList{u"GRUP alanı en fazla 30 karakter olabilir."_s});
+    EXPECT_EQ(takeMessages(), QStringList{u"Malzeme Grubu alanı en fazla 30 karakter olabilir."_s});
     EXPECT_EQ(dialog.nameBox()->text(), QString(30, u'ş'));
     dialog.cancel();
 }

@@ -216,7 +216,7 @@ TEST_F(DemoCardTest, AddModeInsertsACommittedRow)
               QStringLiteral("Güneş Büro Malzemeleri Ticaret ve Sanayi Limited Ş"))
         << "at most the column's 50 characters";
     // Each key beyond the column was refused with the record's message, none cut silently.
-    const QString tooLong = QStringLiteral("FIRMA alanı en fazla 50 karakter olabilir.");
+    const QString tooLong = QStringLiteral("Firma Adı alanı en fazla 50 karakter olabilir.");
     EXPECT_EQ(messages->texts(), QStringList(6, tooLong));
     messages->clear();
     EXPECT_EQ(committed(QStringLiteral("SELECT TUR||ILKOD||ILCEKOD||TEL1 FROM FIRMA WHERE FKOD=8"))
